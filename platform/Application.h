@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+
+#include "Form.h"
+
+// The one application object: sets up the toolkit, creates forms, ends modal loops, shows
+// message boxes.
+class TApplication : public TComponent {
+public:
+  TApplication();
+  ~TApplication() override;
+
+  // Prepares the toolkit; without a display prints one line on stderr and exits with status 1.
+  void Initialize();
+  void SetMainFormOnTaskBar(bool AValue) { mainFormOnTaskBar_ = AValue; }
+  bool MainFormOnTaskBar() const { return mainFormOnTaskBar_; }
+
+  // Builds the form (OnCreate runs, not shown); the first one becomes the main form.
+  template <class T>
+  void CreateForm(T*& AReference) {
+    AReference = TForm::Create<T>(this);
+    if (!mainForm_) mainForm_ = AReference;
+  }
+  TForm* MainForm() const { return mainForm_; }
+
+  // Ends every running modal loop, innermost first; each returns mrCancel.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Modal message box: MB_ICONINFORMATION shows one "确定" button, MB_YESNO "是(Y)" and "否(N)".
+  // Returns IDOK, IDYES or IDNO.
+  int MessageBox(const std::string& AText, const std::string& ACaption, int AFlags);
+
+  // Loop bookkeeping for the forms' modal loops.
+  void EnterModalLoop(void* ALoop);
+  void LeaveModalLoop(void* ALoop);
+
+private:
+  bool mainFormOnTaskBar_ = false;
+  bool terminated_ = false;
+  TForm* mainForm_ = nullptr;
+  std::vector<void*> loops_;
+};
+
+extern TApplication* Application;

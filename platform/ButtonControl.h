@@ -1,0 +1,27 @@
+#pragma once
+#include "Control.h"
+
+// A push button that takes keyboard focus: Enter and Space press it. Its ModalResult, when set,
+// ends the form's modal loop after OnClick.
+class TButtonControl : public TControl {
+public:
+  void SetModalResult(int AValue) { modalResult_ = AValue; }
+  int ModalResult() const { return modalResult_; }
+  void Click() override;
+
+  bool Pressed() const { return pressed_; }
+  bool Hot() const { return hot_; }
+  bool Focused() const;
+
+protected:
+  TButtonControl(TWinControl* AParent, const std::string& AName);
+  void MouseDown(const QPoint& APoint) override;
+  void MouseUp(const QPoint& APoint, bool AInside) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void KeyPress(int AQtKey, bool& AHandled) override;
+
+private:
+  int modalResult_ = mrNone;
+  bool pressed_ = false, hot_ = false;
+};

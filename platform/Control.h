@@ -1,0 +1,133 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Component.h"
+
+class QWidget;
+class QPainter;
+class QPoint;
+class TWinControl;
+class TForm;
+
+// Stacking within a parent: creation order inside a layer; buttons are drawn over decorations.
+enum class TControlLayer { Decoration, Container, Button };
+
+// A visual control: geometry in logical pixels relative to the parent, visibility, enabled state,
+// caption, font and colour. Decorations let clicks pass through to whatever lies below.
+class TControl : public TComponent {
+public:
+  ~TControl() override;
+
+  TWinControl* Parent() const { return parent_; }
+  TForm* Form() const;
+
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void SetAlign(TAlign AAlign);
+  TAlign Align() const { return align_; }
+  void SetAlignWithMargins(bool AValue);
+  bool AlignWithMargins() const { return alignWithMargins_; }
+  void SetMargins(const TMargins& AMargins);
+  const TMargins& Margins() const { return margins_; }
+  void SetAnchors(TAnchors AAnchors) { anchors_ = AAnchors; }
+  TAnchors Anchors() const { return anchors_; }
+
+  void SetVisible(bool AValue);
+  bool Visible() const { return visible_; }
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  void SetEnabled(bool AValue);
+  bool Enabled() const { return enabled_; }
+  // Enabled here and in every parent up to the form.
+  bool EffectivelyEnabled() const;
+
+  void SetCaption(const std::string& AValue);
+  const std::string& Caption() const { return caption_; }
+  // Without a font of its own a control uses its parent's.
+  void SetFont(const TFont& AFont);
+  const TFont& Font() const;
+  void SetColor(TColor AColor);
+  TColor Color() const { return color_; }
+  void SetTabOrder(int AValue);
+  int TabOrder() const { return tabOrder_; }
+  // What a screen reader says for a control without a caption (a picture, a glyph).
+  void SetDescription(const std::string& AValue);
+
+  TNotifyEvent OnClick;
+  // Runs OnClick as a click of the user would, when the control is enabled and visible.
+  virtual void Click();
+
+  QWidget* Widget() const { return widget_; }
+  TControlLayer Layer() const { return layer_; }
+
+protected:
+  // widget: the Qt widget this control drives; nullptr gives a painted widget that forwards
+  // painting and mouse input to the virtual methods below.
+  // The owner is the parent's form; a form passes its own owner and no parent.
+  TControl(TComponent* AOwner, TWinControl* AParent, const std::string& AName, TControlLayer ALayer,
+           QWidget* AWidget = nullptr);
+
+  // Painted controls draw here, in logical pixels.
+  virtual void Paint(QPainter& APainter);
+  // Whether a point (local coordinates) belongs to the control for the mouse.
+  virtual bool HitTest(const QPoint& APoint) const;
+  virtual void MouseDown(const QPoint& APoint);
+  virtual void MouseUp(const QPoint& APoint, bool AInside);
+  virtual void MouseEnter();
+  virtual void MouseLeave();
+  virtual void KeyPress(int AQtKey, bool& AHandled);
+  // Something that affects the look changed: drop caches and repaint.
+  virtual void Changed();
+  virtual void BoundsChanged() {}
+  virtual void EnabledChanged() { Changed(); }
+  void UpdateAccessibleName();
+
+  friend class TWinControl;
+  friend class PaintedWidget;
+
+private:
+  void ApplyGeometry();
+
+  TWinControl* parent_;
+  QWidget* widget_;
+  TControlLayer layer_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  TAlign align_ = alNone;
+  bool alignWithMargins_ = false;
+  TMargins margins_;
+  TAnchors anchors_ = akLeft | akTop;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  std::string description_;
+  std::optional<TFont> font_;
+  TColor color_ = clBtnFace;
+  int tabOrder_ = -1;
+};
+
+// A control that holds others and docks them by their Align.
+class TWinControl : public TControl {
+public:
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  // Lays out docked children and keeps anchored ones at their distances.
+  void AlignControls();
+
+protected:
+  TWinControl(TComponent* AOwner, TWinControl* AParent, const std::string& AName, TControlLayer ALayer,
+              QWidget* AWidget = nullptr);
+  void BoundsChanged() override;
+
+private:
+  friend class TControl;
+  void InsertControl(TControl* AControl);
+  void RemoveControl(TControl* AControl);
+  std::vector<TControl*> controls_;
+  int lastWidth_ = -1, lastHeight_ = -1;
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Control.h"
+
+class TButtonControl;
+class FormWindow;
+
+// A top-level window. Modal loops nest; Close inside ShowModal ends it with mrCancel.
+class TForm : public TWinControl {
+public:
+  explicit TForm(TComponent* AOwner, const std::string& AName);
+  ~TForm() override;
+
+  // Builds a form and runs its OnCreate, as the framework does after loading a definition.
+  template <class T>
+  static T* Create(TComponent* AOwner) {
+    T* form = new T(AOwner);
+    form->DoCreate();
+    return form;
+  }
+
+  void SetClientSize(int AWidth, int AHeight);
+  int ClientWidth() const { return Width(); }
+  int ClientHeight() const { return Height(); }
+  void SetBorderStyle(TBorderStyle AValue);
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderIcons(TBorderIcons AValue);
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetPosition(TPosition AValue) { position_ = AValue; }
+  TPosition Position() const { return position_; }
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+
+  // Shows the form and runs a nested loop until ModalResult is set or the application
+  // terminates (then mrCancel). Returns the result that ended it.
+  int ShowModal();
+  void Show();
+  void Hide();
+  // Inside ShowModal: ModalResult := mrCancel. The main form outside a modal loop ends the program.
+  void Close();
+  void SetModalResult(int AValue);
+  int ModalResult() const { return modalResult_; }
+  bool InModalLoop() const { return modalDepth_ > 0; }
+  // Visible on the screen (the form's own Visible flag is its window's state).
+  bool Showing() const;
+
+  // The cancel-kind button that Esc presses.
+  void SetCancelButton(TControl* AButton) { cancelButton_ = AButton; }
+  TControl* CancelButton() const { return cancelButton_; }
+
+  void DoCreate();
+
+private:
+  friend class FormWindow;
+  void Place();
+  void BecameVisible();
+  void FocusFirst();
+  void CloseRequested();
+  void EscapePressed();
+  void ApplyWindowFlags();
+
+  TBorderStyle borderStyle_ = bsSingle;
+  TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  TPosition position_ = poDesigned;
+  int modalResult_ = mrNone;
+  int modalDepth_ = 0;
+  bool placed_ = false;
+  TControl* cancelButton_ = nullptr;
+  std::shared_ptr<bool> alive_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include "Control.h"
+
+// Plain text label in the form's font; a decoration.
+class TLabel : public TControl {
+public:
+  TLabel(TWinControl* AParent, const std::string& AName);
+
+  void SetTransparent(bool AValue);
+  bool Transparent() const { return transparent_; }
+
+protected:
+  void Paint(QPainter& APainter) override;
+
+private:
+  bool transparent_ = true;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "Component.h"
+
+class QMenu;
+class TMenuItem;
+
+// A drop-down menu of items; Popup shows it at a screen position and returns when it closes.
+class TPopupMenu : public TComponent {
+public:
+  TPopupMenu(TComponent* AOwner, const std::string& AName);
+  ~TPopupMenu() override;
+
+  TMenuItem* Add(const std::string& AName, const std::string& ACaption);
+  const std::vector<TMenuItem*>& Items() const { return items_; }
+  // Logical screen coordinates of the menu's top-left corner.
+  void Popup(int AX, int AY);
+  QMenu* Menu() const { return menu_; }
+
+private:
+  std::vector<TMenuItem*> items_;
+  QMenu* menu_;
+};

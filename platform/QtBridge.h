@@ -1,0 +1,22 @@
+#pragma once
+// Internal to platform/: how the framework's values become Qt's. Forms never include this.
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <string>
+
+#include "Types.h"
+
+class QWidget;
+
+// Stored colour values as they are; system colours through the active style.
+QColor ToQColor(TColor AColor);
+// The embedded face that stands in for the named font, at a pixel height.
+QFont ToQFont(const TFont& AFont);
+// Registers the embedded faces once (Application.Initialize does it).
+void RegisterEmbeddedFonts();
+// A picture from :/pictures/, decoded on first use at the given device pixel ratio (the @2x
+// variant above 1) and cached; a null pixmap if it is missing.
+QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio);
+// The device pixel ratio a control paints at.
+qreal DevicePixelRatioOf(const QWidget* AWidget);

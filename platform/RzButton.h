@@ -1,0 +1,11 @@
+#pragma once
+#include "ButtonControl.h"
+
+// Plain push button.
+class TRzButton : public TButtonControl {
+public:
+  TRzButton(TWinControl* AParent, const std::string& AName);
+
+protected:
+  void Paint(QPainter& APainter) override;
+};

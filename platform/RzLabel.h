@@ -1,0 +1,28 @@
+#pragma once
+#include "Control.h"
+
+enum TTextStyle { tsNormal, tsRaised, tsRecessed, tsShadow };
+
+// Text label with embossed, engraved or shadowed looks; greyed when disabled. A decoration.
+class TRzLabel : public TControl {
+public:
+  TRzLabel(TWinControl* AParent, const std::string& AName);
+
+  void SetTransparent(bool AValue);
+  void SetTextStyle(TTextStyle AValue);
+  TTextStyle TextStyle() const { return textStyle_; }
+  void SetShadowColor(TColor AValue);
+  void SetShadowDepth(int AValue);
+
+protected:
+  void Paint(QPainter& APainter) override;
+  void Changed() override;
+
+private:
+  bool transparent_ = false;
+  TTextStyle textStyle_ = tsNormal;
+  TColor shadowColor_ = clBtnShadow;
+  int shadowDepth_ = 2;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
+};

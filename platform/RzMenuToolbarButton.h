@@ -1,0 +1,32 @@
+#pragma once
+#include "Control.h"
+
+class TPopupMenu;
+
+// Flat caption-or-glyph button; with a drop-down menu a left click drops it under the button.
+class TRzMenuToolbarButton : public TControl {
+public:
+  TRzMenuToolbarButton(TWinControl* AParent, const std::string& AName);
+
+  void SetGlyph(const TPicture& APicture);
+  void SetDropDownMenu(TPopupMenu* AMenu);
+  TPopupMenu* DropDownMenu() const { return menu_; }
+  void SetShowArrow(bool AValue);
+  void SetSpacing(int AValue);
+
+  void Click() override;
+
+protected:
+  void Paint(QPainter& APainter) override;
+  void MouseDown(const QPoint& APoint) override;
+  void MouseUp(const QPoint& APoint, bool AInside) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+
+private:
+  TPicture glyph_;
+  TPopupMenu* menu_ = nullptr;
+  bool showArrow_ = true;
+  int spacing_ = 4;
+  bool pressed_ = false, hot_ = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+#include "Control.h"
+
+class TsAlphaImageList;
+
+// A picture of its own or an entry of an image list, optionally greyed and blended. A decoration.
+class TsImage : public TControl {
+public:
+  TsImage(TWinControl* AParent, const std::string& AName);
+
+  void SetPicture(const TPicture& APicture);
+  void SetImages(TsAlphaImageList* AImages);
+  void SetImageIndex(int AIndex);
+  void SetGrayed(bool AValue);
+  // Percent of transparency.
+  void SetBlend(int AValue);
+  void SetStretch(bool AValue);
+  void SetTransparent(bool AValue);
+
+protected:
+  void Paint(QPainter& APainter) override;
+  void Changed() override;
+
+private:
+  TPicture picture_;
+  TsAlphaImageList* images_ = nullptr;
+  int imageIndex_ = -1;
+  bool grayed_ = false, stretch_ = false, transparent_ = true;
+  int blend_ = 0;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include "Control.h"
+
+// White text with a soft blurred halo; the control keeps room around the text for the halo.
+// A decoration.
+class TsLabelFX : public TControl {
+public:
+  TsLabelFX(TWinControl* AParent, const std::string& AName);
+
+  void SetShadowColor(TColor AValue);
+  void SetShadowBlurCount(int AValue);
+  void SetOffsetKeeper(int ALeftTop, int ARightBottom);
+  void SetAngle(int AValue);
+
+protected:
+  void Paint(QPainter& APainter) override;
+  void Changed() override;
+
+private:
+  TColor shadowColor_ = clBlack;
+  int blurCount_ = 6;
+  int keeperLeftTop_ = -19, keeperRightBottom_ = 21;
+  int angle_ = 0;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
+};
