@@ -83,6 +83,7 @@ protected:
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual void KeyPress(int AQtKey, bool& AHandled);
+  virtual void KeyRelease(int AQtKey, bool& AHandled);
   // Something that affects the look changed: drop caches and repaint.
   virtual void Changed();
   virtual void BoundsChanged() {}

@@ -4,8 +4,8 @@
 
 #include "Control.h"
 
-class TButtonControl;
 class FormWindow;
+class QEventLoop;
 
 // A top-level window. Modal loops nest; Close inside ShowModal ends it with mrCancel.
 class TForm : public TWinControl {
@@ -69,5 +69,7 @@ private:
   int modalDepth_ = 0;
   bool placed_ = false;
   TControl* cancelButton_ = nullptr;
+  QEventLoop* loop_ = nullptr;
+  // Cleared when the form is freed, so a loop that outlives its form can tell.
   std::shared_ptr<bool> alive_;
 };

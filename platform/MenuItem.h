@@ -7,6 +7,7 @@ class TPopupMenu;
 class TMenuItem : public TComponent {
 public:
   TMenuItem(TPopupMenu* AMenu, const std::string& AName, const std::string& ACaption);
+  ~TMenuItem() override;
 
   const std::string& Caption() const { return caption_; }
   void SetEnabled(bool AValue);

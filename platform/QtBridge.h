@@ -18,5 +18,7 @@ void RegisterEmbeddedFonts();
 // A picture from :/pictures/, decoded on first use at the given device pixel ratio (the @2x
 // variant above 1) and cached; a null pixmap if it is missing.
 QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio);
+// The size of a picture in logical pixels, read without decoding it.
+QSize PictureSize(const std::string& AResource);
 // The device pixel ratio a control paints at.
 qreal DevicePixelRatioOf(const QWidget* AWidget);

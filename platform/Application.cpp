@@ -1,0 +1,73 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QIcon>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "DisplayCheck.h"
+#include "MessageDialog.h"
+#include "QtBridge.h"
+
+namespace {
+TApplication theApplication;
+
+// Qt keeps references to argc and argv for the whole run.
+int qtArgc = 1;
+char qtProgramName[] = "VexlorFBDemo";
+char* qtArgv[] = {qtProgramName, nullptr};
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
+
+TApplication::~TApplication() {
+  // Forms go before the toolkit that draws them.
+  DestroyComponents();
+  delete qApp;
+}
+
+void TApplication::Initialize() {
+  if (qApp) return;
+  const std::string missing = MissingDisplayReason();
+  if (!missing.empty()) {
+    std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
+    std::_Exit(1);
+  }
+  new QApplication(qtArgc, qtArgv);
+  QApplication::setApplicationName(QString::fromLatin1(qtProgramName));
+  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setWindowIcon(ApplicationIcon());
+  RegisterEmbeddedFonts();
+  // Message boxes and menus speak in the system UI face of the original platform.
+  QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) static_cast<QEventLoop*>(*it)->exit();
+}
+
+void TApplication::EnterModalLoop(void* ALoop) { loops_.push_back(ALoop); }
+
+void TApplication::LeaveModalLoop(void* ALoop) {
+  loops_.erase(std::remove(loops_.begin(), loops_.end(), ALoop), loops_.end());
+}
+
+int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
+  QWidget* parent = QApplication::activeModalWidget();
+  MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
+  return box.Run();
+}

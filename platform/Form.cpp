@@ -1,0 +1,178 @@
+#include "Form.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+#include "Application.h"
+#include "FormWindow.h"
+
+namespace {
+// Controls of a parent in tab order: by TabOrder, creation order breaking ties.
+std::vector<TControl*> InTabOrder(const std::vector<TControl*>& AControls) {
+  std::vector<TControl*> ordered(AControls);
+  std::stable_sort(ordered.begin(), ordered.end(), [](TControl* a, TControl* b) {
+    const int ka = a->TabOrder() < 0 ? INT32_MAX : a->TabOrder();
+    const int kb = b->TabOrder() < 0 ? INT32_MAX : b->TabOrder();
+    return ka < kb;
+  });
+  return ordered;
+}
+
+void CollectFocusChain(const TWinControl* AParent, std::vector<QWidget*>& AChain) {
+  for (TControl* control : InTabOrder(AParent->Controls())) {
+    QWidget* widget = control->Widget();
+    if (widget->focusPolicy() & Qt::TabFocus) AChain.push_back(widget);
+    if (auto* container = dynamic_cast<TWinControl*>(control)) CollectFocusChain(container, AChain);
+  }
+}
+
+QRect CentredIn(const QRect& AArea, int AWidth, int AHeight) {
+  return QRect(AArea.x() + (AArea.width() - AWidth) / 2, AArea.y() + (AArea.height() - AHeight) / 2, AWidth, AHeight);
+}
+}  // namespace
+
+TForm::TForm(TComponent* AOwner, const std::string& AName)
+    : TWinControl(AOwner, nullptr, AName, TControlLayer::Container, new FormWindow(this)),
+      alive_(std::make_shared<bool>(true)) {
+  SetVisible(false);
+  ApplyWindowFlags();
+}
+
+TForm::~TForm() {
+  *alive_ = false;
+  if (loop_) loop_->exit();
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::SetClientSize(int AWidth, int AHeight) {
+  SetBounds(Left(), Top(), AWidth, AHeight);
+  Widget()->setFixedSize(AWidth, AHeight);
+}
+
+void TForm::SetBorderStyle(TBorderStyle AValue) {
+  borderStyle_ = AValue;
+  ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons AValue) {
+  borderIcons_ = AValue;
+  ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+  Qt::WindowFlags flags = borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window;
+  if (borderStyle_ == bsNone) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu) {
+      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      if (borderStyle_ != bsDialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+      if (borderStyle_ != bsDialog && (borderIcons_ & biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+    }
+  }
+  Widget()->setWindowFlags(flags);
+}
+
+void TForm::Place() {
+  placed_ = true;
+  QWidget* window = Widget();
+  // Owned dialogs stay above their owner's window and leave the taskbar to it.
+  auto* ownerForm = dynamic_cast<TForm*>(Owner());
+  if (ownerForm && window->parentWidget() != ownerForm->Widget()) {
+    const Qt::WindowFlags flags = window->windowFlags();
+    window->setParent(ownerForm->Widget(), flags);
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, Width(), Height());
+  QRect area;
+  if (position_ == poDesktopCenter) area = desktop;
+  if (position_ == poOwnerFormCenter)
+    area = ownerForm && ownerForm->Showing() ? ownerForm->Widget()->geometry() : desktop;
+  const QRect client = area.isNull() ? QRect(Left(), Top(), Width(), Height()) : CentredIn(area, Width(), Height());
+  window->setGeometry(client);
+}
+
+bool TForm::Showing() const { return Widget()->isVisible(); }
+
+void TForm::Show() {
+  if (Showing()) {
+    Widget()->raise();
+    return;
+  }
+  if (!placed_) Place();
+  // As on the original platform, OnShow runs before the window appears.
+  if (OnShow) OnShow(this);
+  SetVisible(true);
+  Widget()->raise();
+  Widget()->activateWindow();
+  FocusFirst();
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::FocusFirst() {
+  std::vector<QWidget*> chain;
+  CollectFocusChain(this, chain);
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  for (QWidget* widget : chain) {
+    if (widget->isEnabled() && widget->isVisibleTo(Widget())) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+  Widget()->setFocus();
+}
+
+int TForm::ShowModal() {
+  if (modalDepth_ > 0) return mrCancel;  // one loop per form
+  const std::shared_ptr<bool> alive = alive_;
+  QPointer<QWidget> window = Widget();
+  modalResult_ = mrNone;
+  window->setWindowModality(Qt::ApplicationModal);
+  Show();
+
+  QEventLoop loop;
+  loop_ = &loop;
+  ++modalDepth_;
+  Application->EnterModalLoop(&loop);
+  while (*alive && modalResult_ == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
+  Application->LeaveModalLoop(&loop);
+  if (!*alive) return mrCancel;
+
+  loop_ = nullptr;
+  --modalDepth_;
+  if (Application->Terminated()) modalResult_ = mrCancel;
+  Hide();
+  window->setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+void TForm::SetModalResult(int AValue) {
+  modalResult_ = AValue;
+  if (AValue != mrNone && loop_) loop_->exit();
+}
+
+void TForm::Close() {
+  if (InModalLoop()) {
+    SetModalResult(mrCancel);
+  } else {
+    Hide();
+    if (Application->MainForm() == this) Application->Terminate();
+  }
+}
+
+void TForm::CloseRequested() {
+  const bool userMayClose = borderStyle_ != bsNone && (borderIcons_ & biSystemMenu);
+  if (userMayClose) Close();
+}
+
+void TForm::EscapePressed() {
+  if (cancelButton_) cancelButton_->Click();
+}

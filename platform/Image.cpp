@@ -1,0 +1,41 @@
+#include "Image.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "QtBridge.h"
+
+TImage::TImage(TWinControl* AParent, const std::string& AName)
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
+
+void TImage::SetPicture(const TPicture& APicture) {
+  picture_ = APicture;
+  SetDescription(APicture.Description);
+  SetAutoSize(autoSize_);
+  Changed();
+}
+
+void TImage::SetStretch(bool AValue) {
+  if (stretch_ == AValue) return;
+  stretch_ = AValue;
+  Changed();
+}
+
+void TImage::SetAutoSize(bool AValue) {
+  autoSize_ = AValue;
+  if (!autoSize_ || picture_.Empty() || Align() != alNone) return;
+  const QSize size = PictureSize(picture_.Resource);  // read from the header, not decoded
+  if (size.isValid()) SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+void TImage::Paint(QPainter& APainter) {
+  if (picture_.Empty()) return;
+  const QPixmap pixmap = LoadPicture(picture_.Resource, DevicePixelRatioOf(Widget()));
+  if (pixmap.isNull()) return;
+  if (stretch_) {
+    APainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    APainter.drawPixmap(QRect(0, 0, Width(), Height()), pixmap);
+  } else {
+    APainter.drawPixmap(0, 0, pixmap);
+  }
+}

@@ -1,0 +1,22 @@
+#include "Label.h"
+
+#include <QPainter>
+
+#include "QtBridge.h"
+
+TLabel::TLabel(TWinControl* AParent, const std::string& AName)
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
+
+void TLabel::SetTransparent(bool AValue) {
+  if (transparent_ == AValue) return;
+  transparent_ = AValue;
+  Changed();
+}
+
+void TLabel::Paint(QPainter& APainter) {
+  if (!transparent_) APainter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));
+  APainter.setFont(ToQFont(Font()));
+  APainter.setPen(ToQColor(EffectivelyEnabled() ? Font().Color : clGrayText));
+  APainter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                    QString::fromStdString(Caption()));
+}

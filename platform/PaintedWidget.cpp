@@ -1,0 +1,62 @@
+#include "PaintedWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Control.h"
+
+PaintedWidget::PaintedWidget(TControl* AControl, QWidget* AParent) : QWidget(AParent), control_(AControl) {}
+
+void PaintedWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  control_->Paint(painter);
+}
+
+void PaintedWidget::mousePressEvent(QMouseEvent* AEvent) {
+  const QPoint pos = AEvent->position().toPoint();
+  if (AEvent->button() != Qt::LeftButton || !control_->HitTest(pos)) {
+    AEvent->ignore();
+    return;
+  }
+  pressed_ = true;
+  control_->MouseDown(pos);
+}
+
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* AEvent) {
+  // A second click of a double click counts as another press, as on the original platform.
+  mousePressEvent(AEvent);
+}
+
+void PaintedWidget::mouseReleaseEvent(QMouseEvent* AEvent) {
+  if (AEvent->button() != Qt::LeftButton || !pressed_) {
+    AEvent->ignore();
+    return;
+  }
+  pressed_ = false;
+  const QPoint pos = AEvent->position().toPoint();
+  control_->MouseUp(pos, rect().contains(pos) && control_->HitTest(pos));
+}
+
+void PaintedWidget::enterEvent(QEnterEvent*) { control_->MouseEnter(); }
+
+void PaintedWidget::leaveEvent(QEvent*) { control_->MouseLeave(); }
+
+void PaintedWidget::keyPressEvent(QKeyEvent* AEvent) {
+  bool handled = false;
+  if (!AEvent->isAutoRepeat() || AEvent->key() != Qt::Key_Space) control_->KeyPress(AEvent->key(), handled);
+  if (!handled) AEvent->ignore();
+}
+
+void PaintedWidget::keyReleaseEvent(QKeyEvent* AEvent) {
+  bool handled = false;
+  if (!AEvent->isAutoRepeat()) control_->KeyRelease(AEvent->key(), handled);
+  if (!handled) AEvent->ignore();
+}
+
+void PaintedWidget::changeEvent(QEvent* AEvent) {
+  if (AEvent->type() == QEvent::EnabledChange) {
+    if (!isEnabled()) pressed_ = false;
+    control_->EnabledChanged();
+  }
+  QWidget::changeEvent(AEvent);
+}
