@@ -13,8 +13,6 @@
 #include "QtBridge.h"
 
 namespace {
-TApplication theApplication;
-
 // Qt keeps references to argc and argv for the whole run.
 int qtArgc = 1;
 char qtProgramName[] = "VexlorFBDemo";
@@ -28,15 +26,13 @@ QIcon ApplicationIcon() {
 }
 }  // namespace
 
-TApplication* Application = &theApplication;
+// Lives until the process ends: tearing windows down after main returns would outlive the
+// toolkit's own globals, and everything it holds stays reachable.
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr, "Application") {}
 
-TApplication::~TApplication() {
-  // Forms go before the toolkit that draws them.
-  DestroyComponents();
-  delete qApp;
-}
+TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
   if (qApp) return;

@@ -171,6 +171,10 @@ TWinControl::TWinControl(TComponent* AOwner, TWinControl* AParent, const std::st
                          QWidget* AWidget)
     : TControl(AOwner, AParent, AName, ALayer, AWidget) {}
 
+TWinControl::~TWinControl() {
+  DestroyComponents();  // while the list of children they unlink from is still here
+}
+
 void TWinControl::InsertControl(TControl* AControl) {
   controls_.push_back(AControl);
   // Creation order within a layer; a decoration goes under the first control of a higher layer.

@@ -116,6 +116,7 @@ private:
 // A control that holds others and docks them by their Align.
 class TWinControl : public TControl {
 public:
+  ~TWinControl() override;
   const std::vector<TControl*>& Controls() const { return controls_; }
   // Lays out docked children and keeps anchored ones at their distances.
   void AlignControls();

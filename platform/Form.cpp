@@ -110,7 +110,6 @@ void TForm::Show() {
   // As on the original platform, OnShow runs before the window appears.
   if (OnShow) OnShow(this);
   SetVisible(true);
-  Widget()->raise();
   Widget()->activateWindow();
   FocusFirst();
 }
