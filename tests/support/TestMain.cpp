@@ -1,10 +1,19 @@
 // Shared entry of the test programs: the framework is set up once, as the program body does.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Application.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  Application->Initialize();
-  return RUN_ALL_TESTS();
+  // Listing the cases needs no display.
+  if (!GTEST_FLAG_GET(list_tests)) Application->Initialize();
+  const int status = RUN_ALL_TESTS();
+  // A case registered by name that no longer exists must not pass by running nothing.
+  if (!GTEST_FLAG_GET(list_tests) && ::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+    std::fprintf(stderr, "no test matches the filter %s\n", GTEST_FLAG_GET(filter).c_str());
+    return 1;
+  }
+  return status;
 }

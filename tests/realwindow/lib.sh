@@ -1,0 +1,118 @@
+# Shared by the real-window tests (sourced): a private X server without a window manager,
+# bounded waits, window facts, input through XTEST, screenshots. Every wait gives up after
+# RW_DEADLINE seconds, so a hang fails the test instead of stalling the run.
+set -euo pipefail
+
+RW_DEADLINE=${RW_DEADLINE:-20}
+RW_PIDS=()
+RW_TMP=$(mktemp -d)
+
+rw_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rw_cleanup() {
+  local pid
+  for pid in "${RW_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${RW_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$RW_TMP"
+}
+trap rw_cleanup EXIT
+
+# Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY.
+rw_start_x() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
+  RW_PIDS+=($!)
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    if [ -s "$RW_TMP/display" ]; then
+      export DISPLAY=":$(head -n1 "$RW_TMP/display")"
+      unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+      return 0
+    fi
+    sleep 0.1
+  done
+  cat "$RW_TMP/xvfb.log" >&2
+  rw_fail "Xvfb did not start"
+}
+
+# Starts a program in the background; its pid goes to RW_APP.
+rw_launch() {
+  "$@" >"$RW_TMP/app.out" 2>"$RW_TMP/app.err" &
+  RW_APP=$!
+  RW_PIDS+=("$RW_APP")
+}
+
+rw_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')"; }
+
+# The id of the mapped window with exactly this caption, waiting for it to appear.
+rw_wait_window() {
+  local id
+  id=$(timeout "$RW_DEADLINE" xdotool search --sync --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) ||
+    true
+  [ -n "$id" ] || rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
+  echo "$id"
+}
+
+# Succeeds when a mapped window with this caption exists now.
+rw_window_mapped() { xdotool search --onlyvisible --name "$(rw_regex "$1")" >/dev/null 2>&1; }
+# Succeeds when any window with this caption exists now, mapped or not.
+rw_window_exists() { xdotool search --name "$(rw_regex "$1")" >/dev/null 2>&1; }
+
+rw_is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+rw_wait_unmapped() {
+  local i
+  for ((i = 0; i < RW_DEADLINE * 20; i++)); do
+    rw_is_viewable "$1" || return 0
+    sleep 0.05
+  done
+  rw_fail "window $1 ($2) is still up after ${RW_DEADLINE}s"
+}
+
+# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+rw_geometry() {
+  xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
+    /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
+    END {print x, y, w, h}'
+}
+
+# A left click at a point of a window's client area, through XTEST as a real mouse would.
+rw_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.1
+  xdotool click 1
+}
+
+# A key stroke to the window that has the keyboard focus.
+rw_key() { xdotool key "$1"; }
+
+# The close request of a title-bar close button (no window manager here to send it).
+rw_close() { "${VEXLOR_XCLOSE:?xclose helper}" "$1"; }
+
+# Waits for the program to end; its exit status goes to RW_STATUS.
+rw_wait_exit() {
+  local i state
+  for ((i = 0; i < RW_DEADLINE * 20; i++)); do
+    state=$(ps -o stat= -p "$RW_APP" 2>/dev/null || true)
+    if [ -z "$state" ] || [[ $state == Z* ]]; then
+      RW_STATUS=0
+      wait "$RW_APP" || RW_STATUS=$?
+      return 0
+    fi
+    sleep 0.05
+  done
+  rw_fail "the program did not end within ${RW_DEADLINE}s"
+}
+
+# A picture of the whole screen under the screenshot folder.
+rw_shot() {
+  mkdir -p "$RW_SHOTS"
+  import -window root "$RW_SHOTS/$1.png"
+}
+
+rw_expect_eq() {
+  [ "$1" = "$2" ] || rw_fail "$3: expected '$2', got '$1'"
+}

@@ -1,0 +1,187 @@
+#include "ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QWidget>
+
+#include "Application.h"
+#include "UserInput.h"
+#include "Windows.h"
+
+namespace harness {
+
+ModalScript::Window& ModalScript::Window::Click(const std::string& ATarget) {
+  ModalScript& script = script_;
+  return Do("click " + ATarget, [&script, ATarget](QWidget* AWindow) {
+    if (TForm* form = FormOf(AWindow)) {
+      TControl* control = FindControl(form, ATarget);
+      if (!control)
+        for (TControl* c : AllControls(form))
+          if (c->Caption() == ATarget) control = c;
+      if (!control) return script.Fail("no control " + ATarget + " in " + Caption(AWindow));
+      harness::Click(control);
+    } else if (QAbstractButton* button = FindButton(AWindow, ATarget)) {
+      ClickCentre(button);
+    } else {
+      script.Fail("no button " + ATarget + " in " + Caption(AWindow));
+    }
+  });
+}
+
+ModalScript::Window& ModalScript::Window::Press(Qt::Key AKey, Qt::KeyboardModifiers AModifiers) {
+  return Do("key " + std::to_string(int(AKey)) + (AModifiers ? " with modifiers" : ""),
+            [AKey, AModifiers](QWidget* AWindow) { PressKey(AWindow, AKey, AModifiers); });
+}
+
+ModalScript::Window& ModalScript::Window::RequestClose() {
+  return Do("close request", [](QWidget* AWindow) { harness::RequestClose(AWindow); });
+}
+
+ModalScript::Window& ModalScript::Window::Do(const std::string& AWhat, Action AAction) {
+  script_.Add(Step{caption_, text_, AWhat, std::move(AAction), DefaultDeadline, {}, false});
+  return *this;
+}
+
+ModalScript::Window& ModalScript::Window::AwaitSelfClose(std::chrono::milliseconds ADeadline) {
+  script_.Add(Step{caption_, text_, "await self-close", {}, ADeadline, {}, false});
+  return *this;
+}
+
+ModalScript::ModalScript() {
+  poll_.setInterval(5);
+  QObject::connect(&poll_, &QTimer::timeout, &context_, [this] { Poll(); });
+}
+
+ModalScript::~ModalScript() { poll_.stop(); }
+
+ModalScript::Window ModalScript::At(const std::string& ACaption) { return Window(*this, ACaption, {}); }
+
+ModalScript::Window ModalScript::AtMessage(const std::string& AText, const std::string& ACaption) {
+  return Window(*this, ACaption, AText);
+}
+
+void ModalScript::Add(Step AStep) {
+  if (poll_.isActive()) return Fail("a step was added after Start: " + AStep.what);
+  steps_.push_back(std::move(AStep));
+}
+
+void ModalScript::Start() {
+  started_ = stepStarted_ = topSince_ = Clock::now();
+  poll_.start();
+}
+
+bool ModalScript::Finish() {
+  poll_.stop();
+  if (!failed_ && next_ < steps_.size()) {
+    std::string missing;
+    for (std::size_t i = next_; i < steps_.size(); ++i)
+      missing += "\n  step " + std::to_string(i + 1) + ": " + steps_[i].caption + " " + steps_[i].text + " — " +
+                 steps_[i].what;
+    ADD_FAILURE() << "expected windows never came:" << missing;
+    failed_ = true;
+  }
+  return !failed_;
+}
+
+void ModalScript::Fail(const std::string& AMessage) {
+  log_.push_back("FAILED: " + AMessage);
+  if (!failed_) {
+    std::string history;
+    for (const std::string& line : log_) history += "\n  " + line;
+    ADD_FAILURE() << AMessage << "\nsteps so far:" << history;
+  }
+  failed_ = true;
+  WindDown();
+}
+
+void ModalScript::WindDown() {
+  windingDown_ = true;
+  if (!poll_.isActive()) poll_.start();
+  if (Application && !Application->Terminated()) Application->Terminate();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || FormOf(w)) continue;
+    if (auto* menu = qobject_cast<QMenu*>(w)) menu->close();
+    else if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
+  }
+}
+
+std::string ModalScript::Describe(const QWidget* AWindow) const {
+  if (!AWindow) return "(none)";
+  std::string text = Text(AWindow);
+  if (FormOf(AWindow) || text.empty()) return "'" + Caption(AWindow) + "'";
+  return "'" + Caption(AWindow) + "' saying '" + text.substr(0, text.find('\n')) + "'";
+}
+
+bool ModalScript::Matches(const QWidget* AWindow, const Step& AStep) const {
+  if (!AWindow || Caption(AWindow) != AStep.caption) return false;
+  return AStep.text.empty() || Text(AWindow).find(AStep.text) != std::string::npos;
+}
+
+void ModalScript::Advance() {
+  ++next_;
+  stepStarted_ = Clock::now();
+}
+
+void ModalScript::Poll() {
+  if (windingDown_) return WindDown();
+  const auto now = Clock::now();
+  if (now - started_ > totalDeadline_) return Fail("the script did not end within its total deadline");
+  if (actionPending_) return;
+
+  QWidget* top = TopWindow();
+  if (top != lastTop_ || actionRan_) {
+    if (top != lastTop_) topSince_ = now;
+    lastTop_ = top;
+    actionRan_ = false;
+    if (check_) check_(top);
+    if (windingDown_) return;
+  }
+
+  if (next_ >= steps_.size()) {
+    if (top && now - topSince_ > TrailingDeadline) Fail("unexpected window " + Describe(top) + " after the last step");
+    return;
+  }
+
+  Step& step = steps_[next_];
+  const std::string label = "step " + std::to_string(next_ + 1) + " at '" + step.caption + "'" +
+                            (step.text.empty() ? "" : " saying '" + step.text + "'") + ": " + step.what;
+  if (!step.action && step.appeared) {
+    if (!step.seen || !step.seen->isVisible()) {
+      log_.push_back(label + " — closed");
+      return Advance();
+    }
+  } else if (Matches(top, step)) {
+    if (!step.action) {
+      step.appeared = true;
+      step.seen = top;
+      return;
+    }
+    actionPending_ = true;
+    QPointer<QWidget> target = top;
+    const std::size_t index = next_;
+    QMetaObject::invokeMethod(
+        &context_,
+        [this, target, index, label] {
+          actionPending_ = false;
+          if (windingDown_) return;
+          log_.push_back(label);
+          Advance();
+          if (target) steps_[index].action(target);  // may run nested modal loops
+          actionRan_ = true;
+        },
+        Qt::QueuedConnection);
+    return;
+  }
+
+  if (now - stepStarted_ > step.deadline) {
+    if (step.appeared) return Fail(label + ": the window did not close by itself in time");
+    if (top) return Fail(label + ": unexpected window " + Describe(top) + " instead");
+    Fail(label + ": the window never came");
+  }
+}
+
+}  // namespace harness

@@ -1,0 +1,117 @@
+#pragma once
+// Drives modal flows: a queue of expected windows, each with what the user does there.
+//
+//   ModalScript script;
+//   script.At("登录").Click("BtnOK");
+//   script.At("导入").AwaitSelfClose();
+//   script.AtMessage("成功创建分班任务!").Click("确定");
+//   script.Start();
+//   FM主窗口->Play();          // returns when the flow is over
+//   EXPECT_TRUE(script.Finish());
+//
+// A timer looks at the top window every few milliseconds; when it is the next expected one the
+// step's action is posted to the event loop, so an action that opens a nested modal loop never
+// blocks the runner. Every step has a deadline. On a missed deadline, or a window that stays
+// up after the script has ended, the failure is recorded and everything is wound down
+// (Application->Terminate(), open message boxes and menus dismissed) so the test returns.
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace harness {
+
+class ModalScript {
+public:
+  using Action = std::function<void(QWidget* AWindow)>;
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds DefaultDeadline{5000};
+  // Self-closing windows (progress) get longer: slow machines, sanitizer builds.
+  static constexpr std::chrono::milliseconds SelfCloseDeadline{30000};
+  // How long a window may stay on top after the last step before it counts as unexpected.
+  static constexpr std::chrono::milliseconds TrailingDeadline{3000};
+
+  // Adds steps for one expected window; every call adds one step, in order.
+  class Window {
+  public:
+    // A control by object name; on a message box, the button with that text.
+    Window& Click(const std::string& ATarget);
+    Window& Press(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier);
+    Window& RequestClose();
+    // Anything else, with a description for the log.
+    Window& Do(const std::string& AWhat, Action AAction);
+    // Nothing to do: the window must appear and then close by itself.
+    Window& AwaitSelfClose(std::chrono::milliseconds ADeadline = SelfCloseDeadline);
+
+  private:
+    friend class ModalScript;
+    Window(ModalScript& AScript, std::string ACaption, std::string AText)
+        : script_(AScript), caption_(std::move(ACaption)), text_(std::move(AText)) {}
+    ModalScript& script_;
+    std::string caption_, text_;
+  };
+
+  ModalScript();
+  ~ModalScript();
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+
+  // A window by caption.
+  Window At(const std::string& ACaption);
+  // A message box by its text (and caption).
+  Window AtMessage(const std::string& AText, const std::string& ACaption = "提示");
+
+  // Runs on every change of the top window and after every step, with the top window (maybe
+  // nullptr): for invariants that must hold between steps.
+  void SetCheck(std::function<void(QWidget* ATop)> ACheck) { check_ = std::move(ACheck); }
+  // Whole-script limit, a guard against a loop that keeps showing expected windows.
+  void SetTotalDeadline(std::chrono::milliseconds AValue) { totalDeadline_ = AValue; }
+
+  void Start();
+  // Stops the runner; every expected window that never came is a failure. True when all steps
+  // ran and nothing failed.
+  bool Finish();
+  bool Failed() const { return failed_; }
+  std::size_t StepsDone() const { return next_; }
+  // One line per step performed, and the failures.
+  const std::vector<std::string>& Log() const { return log_; }
+
+  // Records a failure and winds everything down. Usable from checks and actions.
+  void Fail(const std::string& AMessage);
+
+private:
+  struct Step {
+    std::string caption, text, what;
+    Action action;  // empty: wait for the window to close itself
+    std::chrono::milliseconds deadline;
+    QPointer<QWidget> seen;  // a self-closing window once it appeared
+    bool appeared = false;
+  };
+
+  void Add(Step AStep);
+  void Poll();
+  void Advance();
+  void WindDown();
+  std::string Describe(const QWidget* AWindow) const;
+  bool Matches(const QWidget* AWindow, const Step& AStep) const;
+
+  std::vector<Step> steps_;
+  std::size_t next_ = 0;
+  QObject context_;
+  QTimer poll_;
+  bool actionPending_ = false, actionRan_ = false;
+  bool failed_ = false, windingDown_ = false;
+  Clock::time_point started_, stepStarted_, topSince_;
+  QPointer<QWidget> lastTop_;
+  std::chrono::milliseconds totalDeadline_{120000};
+  std::function<void(QWidget*)> check_;
+  std::vector<std::string> log_;
+};
+
+}  // namespace harness
