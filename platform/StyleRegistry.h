@@ -1,0 +1,18 @@
+#pragma once
+// Internal to platform/: the styles embedded as resources of type VCLSTYLE (:/VCLSTYLE/*), and
+// which of them is active. The colour of a system TColor is looked up here.
+#include <QColor>
+#include <QString>
+
+#include "StyleDefinition.h"
+
+class StyleRegistry {
+public:
+  // The embedded style of that name (case does not matter), or nullptr.
+  static const StyleDefinition* Find(const QString& AName);
+  // nullptr: the default look.
+  static void SetActive(const StyleDefinition* AStyle);
+  static const StyleDefinition* Active();
+  // A system colour index (0..30) through the active style, or the default table without one.
+  static QColor SystemColor(int AIndex);
+};
