@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@
 #include "新建任务.h"
 #include "登录.h"
 #include "结果Excel.h"
+
+// Readable geometry in failure messages.
+void PrintTo(const QRect& ARect, std::ostream* AOut) {
+  *AOut << ARect.x() << "," << ARect.y() << " " << ARect.width() << "x" << ARect.height();
+}
 
 namespace {
 
@@ -234,17 +240,21 @@ TEST(FormsLayout, EveryWindowMatchesItsDefinition) {
     for (const ControlRow& row : window.controls) {
       SCOPED_TRACE(row.name);
       childrenInOrder[row.parent].push_back(row.name);
-      const TControl* control = Control(form.get(), row.name);
+      TControl* control = Control(form.get(), row.name);
       if (!control) continue;
       const TWinControl* parent = row.parent.empty() ? form.get() : dynamic_cast<TWinControl*>(Control(form.get(), row.parent));
       EXPECT_EQ(control->Parent(), parent);
       EXPECT_EQ(control->Form(), form.get());
+      EXPECT_EQ(control->Visible(), row.visible);
+      EXPECT_EQ(control->Enabled(), row.enabled);
+      // Docking leaves hidden controls out, as the original framework does; a hidden control
+      // is checked where it lands once shown.
+      control->SetVisible(true);
       EXPECT_EQ(QRect(control->Left(), control->Top(), control->Width(), control->Height()),
                 QRect(row.left, row.top, row.width, row.height));
       // The widget must really sit there, not only the stored values.
       EXPECT_EQ(control->Widget()->geometry(), QRect(row.left, row.top, row.width, row.height));
-      EXPECT_EQ(control->Visible(), row.visible);
-      EXPECT_EQ(control->Enabled(), row.enabled);
+      control->SetVisible(row.visible);
     }
     for (const auto& [parentName, names] : childrenInOrder) {
       SCOPED_TRACE("children of " + (parentName.empty() ? window.name : parentName));

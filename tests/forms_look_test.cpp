@@ -51,6 +51,19 @@ bool LeftPenIsRed(const QImage& AImage, int ALeft, int ATop, int ABottom, int AV
 
 int Luminance(const QColor& AColor) { return qGray(AColor.rgb()); }
 
+// Mid greys: neither the white of a live caption nor the header's blue.
+int CountGrey(const QImage& AImage, const QRect& ARect) {
+  int count = 0;
+  for (int y = ARect.top(); y <= ARect.bottom(); ++y)
+    for (int x = ARect.left(); x <= ARect.right(); ++x) {
+      const QColor pixel = ColorAt(AImage, {x, y});
+      const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                         std::min({pixel.red(), pixel.green(), pixel.blue()});
+      if (spread <= 16 && Luminance(pixel) >= 60 && Luminance(pixel) <= 200) ++count;
+    }
+  return count;
+}
+
 // Pixels of a rectangle that a blue halo has shifted towards pure blue, compared with the
 // background of the same row in a reference column.
 int CountBluerThanBackground(const QImage& AImage, const QRect& ARect, int AReferenceX) {
@@ -94,25 +107,27 @@ TEST(FormsLook, MainWindowStageOne) {
   for (const QPoint point : {QPoint(1, 607), QPoint(500, 620), QPoint(972, 633)})
     EXPECT_TRUE(Near(ColorAt(image, point), Rgb(0x3168B3), 6)) << point.x() << "," << point.y();
 
-  // "系统" is live: white caption. "帮助" is disabled: a caption, but not white.
-  EXPECT_GE(CountNear(image, QRect(739, 5, 49, 21), White, 30), 15);
-  const QRect help(790, 5, 31, 21);
-  EXPECT_EQ(CountNear(image, help, White, 40), 0);
-  EXPECT_GE(help.width() * help.height() - CountNear(image, help, ColorAt(image, {700, 15}), 12), 15);
+  // "系统" is live: a white caption. "帮助" is disabled: its caption is drawn in grey.
+  const QRect system(739, 5, 49, 21), help(790, 5, 31, 21);
+  EXPECT_GE(CountNear(image, system, White, 30), 15);
+  EXPECT_LT(CountGrey(image, system), 5);
+  EXPECT_GE(CountGrey(image, help), 15);
 }
 
 // The feature icons are drawn in greys, 30 % transparent over the header: un-blending a pixel
-// with the bare header of its row must leave a grey.
+// with the bare header of its row must leave a grey. In stages 1 and 2 a glow label lies over
+// some of them, so they are looked at in stage 3.
 TEST(FormsLook, FeatureIconsAreGreyed) {
   const auto form = Shown<TFM主窗口>();
-  const QImage image = GrabForm(form.get(), "look_main_stage1");
+  form->CSP3();
+  const QImage image = GrabForm(form.get(), "look_main_stage3");
   for (const char* name : {"sImage3", "sImage4", "sImage5", "sImage6"}) {
     SCOPED_TRACE(name);
     const TControl* icon = harness::FindControl(form.get(), name);
     ASSERT_NE(icon, nullptr);
     int drawn = 0, grey = 0;
     for (int y = icon->Top(); y < icon->Top() + icon->Height(); ++y) {
-      const QColor background = ColorAt(image, {700, y});
+      const QColor background = ColorAt(image, {5, y});  // bare header in stage 3
       for (int x = icon->Left(); x < icon->Left() + icon->Width(); ++x) {
         const QColor pixel = ColorAt(image, {x, y});
         if (std::abs(pixel.red() - background.red()) + std::abs(pixel.blue() - background.blue()) < 60) continue;
