@@ -20,8 +20,21 @@ protected:
   void MouseEnter() override;
   void MouseLeave() override;
   void KeyPress(int AQtKey, bool& AHandled) override;
+  void KeyRelease(int AQtKey, bool& AHandled) override;
+  void EnabledChanged() override;
+  void Changed() override;
+  // Face and frame for the current state (hot only with AHotTrack), rendered once per state.
+  void PaintFace(QPainter& APainter, TColor AFace, TColor AFrame, bool AHotTrack);
+  // Content moves one pixel down and right while pressed.
+  int ContentShift() const { return pressed_ ? 1 : 0; }
+  // The focus rectangle, AInset pixels inside the edge, when focused.
+  void PaintFocus(QPainter& APainter, int AInset);
 
 private:
+  void SetPressed(bool AValue);
+  struct FaceCache;
+  std::shared_ptr<FaceCache> faces_;
+
   int modalResult_ = mrNone;
   bool pressed_ = false, hot_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "Control.h"
 
+class QSize;
+
 enum TTextStyle { tsNormal, tsRaised, tsRecessed, tsShadow };
 
 // Text label with embossed, engraved or shadowed looks; greyed when disabled. A decoration.
@@ -19,6 +21,8 @@ protected:
   void Changed() override;
 
 private:
+  void Render(QPainter& APainter, const QSize& ASize, bool AEnabled) const;
+
   bool transparent_ = false;
   TTextStyle textStyle_ = tsNormal;
   TColor shadowColor_ = clBtnShadow;

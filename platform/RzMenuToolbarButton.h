@@ -2,6 +2,8 @@
 #include "Control.h"
 
 class TPopupMenu;
+class QSize;
+enum class ButtonLook;
 
 // Flat caption-or-glyph button; with a drop-down menu a left click drops it under the button.
 class TRzMenuToolbarButton : public TControl {
@@ -22,11 +24,17 @@ protected:
   void MouseUp(const QPoint& APoint, bool AInside) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void EnabledChanged() override;
+  void Changed() override;
 
 private:
+  void Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const;
+
   TPicture glyph_;
   TPopupMenu* menu_ = nullptr;
   bool showArrow_ = true;
   int spacing_ = 4;
   bool pressed_ = false, hot_ = false;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
 };

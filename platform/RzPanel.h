@@ -1,6 +1,8 @@
 #pragma once
 #include "Control.h"
 
+class QRect;
+
 enum TFrameStyle { fsNone, fsFlatRounded };
 enum TSide { sdLeft = 1, sdTop = 2, sdRight = 4, sdBottom = 8 };
 using TSides = int;
@@ -25,6 +27,8 @@ protected:
   void Changed() override;
 
 private:
+  void PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const;
+
   TFrameStyle borderOuter_ = fsNone;
   TSides borderSides_ = sdLeft | sdTop | sdRight | sdBottom;
   TColor borderColor_ = clBtnFace;

@@ -18,6 +18,10 @@ protected:
   void MouseUp(const QPoint& APoint, bool AInside) override;
 
 private:
+  struct Face;
+  Face& CurrentFace() const;
+
   TPicture up_, down_;
   bool pressed_ = false;
+  std::shared_ptr<Face> upFace_, downFace_;
 };

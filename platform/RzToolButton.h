@@ -2,6 +2,8 @@
 #include "Control.h"
 
 class TsAlphaImageList;
+class QSize;
+enum class ButtonLook;
 
 // Flat toolbar button: list glyph above the caption, gradient face; never takes focus.
 class TRzToolButton : public TControl {
@@ -26,12 +28,18 @@ protected:
   void MouseUp(const QPoint& APoint, bool AInside) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void EnabledChanged() override;
+  void Changed() override;
 
 private:
+  void Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const;
+
   TsAlphaImageList* images_ = nullptr;
   TsAlphaImageList* disabledImages_ = nullptr;
   int imageIndex_ = -1, disabledIndex_ = -1;
   bool showCaption_ = true, gradientFace_ = false;
   TColor selectionStart_ = clBtnFace, selectionStop_ = clBtnFace;
   bool pressed_ = false, hot_ = false;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,6 @@ private:
   };
   int width_ = 16, height_ = 16;
   std::vector<Entry> entries_;
+  struct Cache;
+  std::shared_ptr<Cache> cache_;
 };

@@ -22,6 +22,9 @@ protected:
   void Changed() override;
 
 private:
+  bool UsesList() const;
+  void UpdateDescription();
+
   TPicture picture_;
   TsAlphaImageList* images_ = nullptr;
   int imageIndex_ = -1;

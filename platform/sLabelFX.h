@@ -1,6 +1,8 @@
 #pragma once
 #include "Control.h"
 
+class QSize;
+
 // White text with a soft blurred halo; the control keeps room around the text for the halo.
 // A decoration.
 class TsLabelFX : public TControl {
@@ -17,6 +19,8 @@ protected:
   void Changed() override;
 
 private:
+  void Render(QPainter& APainter, const QSize& ASize) const;
+
   TColor shadowColor_ = clBlack;
   int blurCount_ = 6;
   int keeperLeftTop_ = -19, keeperRightBottom_ = 21;

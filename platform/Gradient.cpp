@@ -1,0 +1,28 @@
+#include "Gradient.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+QColor Mix(const QColor& AFrom, const QColor& ATo, qreal AAmount) {
+  const auto blend = [AAmount](int a, int b) { return qRound(a + (b - a) * AAmount); };
+  return QColor(blend(AFrom.red(), ATo.red()), blend(AFrom.green(), ATo.green()), blend(AFrom.blue(), ATo.blue()),
+                blend(AFrom.alpha(), ATo.alpha()));
+}
+
+QColor Grey(const QColor& AColor) {
+  const int luminance = qRound(0.299 * AColor.red() + 0.587 * AColor.green() + 0.114 * AColor.blue());
+  return QColor(luminance, luminance, luminance, AColor.alpha());
+}
+
+void FillGradient(QPainter& APainter, const QRectF& ARect, const QColor& AStart, const QColor& AStop,
+                  Qt::Orientation ADirection) {
+  if (AStart == AStop) {
+    APainter.fillRect(ARect, AStart);
+    return;
+  }
+  const QPointF end = ADirection == Qt::Vertical ? ARect.bottomLeft() : ARect.topRight();
+  QLinearGradient gradient(ARect.topLeft(), end);
+  gradient.setColorAt(0, AStart);
+  gradient.setColorAt(1, AStop);
+  APainter.fillRect(ARect, gradient);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Internal to platform/: looks that are expensive to draw are rendered once into a pixmap at the
+// device pixel ratio and then only blitted.
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+// The device pixel ratio a painter really draws at: that of the backing store on screen, or of
+// the pixmap when a widget is rendered into one.
+qreal PaintRatio(const QPainter& APainter);
+
+// Pixmaps of a control's looks at one logical size and device pixel ratio. A look is a small
+// number the control chooses (normal, hot, pressed, disabled ...); the control clears the cache
+// when a property that affects the looks changes. A new size or ratio drops the old pixmaps.
+class PaintCache {
+public:
+  // Draws the look into a transparent pixmap, in logical pixels.
+  using Render = std::function<void(QPainter& APainter, const QSize& ASize)>;
+
+  const QPixmap& Get(int ALook, const QSize& ASize, qreal ARatio, const Render& ARender);
+  // Blits the look at the painter's origin.
+  void Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender);
+  void Clear();
+  bool Empty() const { return entries_.empty(); }
+
+  // Drops every cache of the program on its next use (a new style changes system colours).
+  static void DropAll();
+
+private:
+  struct Entry {
+    int Look;
+    QPixmap Pixmap;
+  };
+  QSize size_;
+  qreal ratio_ = 0;
+  unsigned generation_ = 0;
+  std::vector<Entry> entries_;
+};

@@ -1,0 +1,90 @@
+#include "RzPanel.h"
+
+#include <QPainter>
+
+#include "Gradient.h"
+#include "PaintCache.h"
+#include "QtBridge.h"
+
+struct TRzPanel::Cache {
+  PaintCache Face;
+};
+
+TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
+    : TWinControl(nullptr, AParent, AName, TControlLayer::Container), cache_(std::make_shared<Cache>()) {}
+
+void TRzPanel::SetBorderOuter(TFrameStyle AValue) {
+  if (borderOuter_ == AValue) return;
+  borderOuter_ = AValue;
+  Changed();
+}
+
+void TRzPanel::SetBorderSides(TSides AValue) {
+  if (borderSides_ == AValue) return;
+  borderSides_ = AValue;
+  Changed();
+}
+
+void TRzPanel::SetBorderColor(TColor AValue) {
+  if (borderColor_ == AValue) return;
+  borderColor_ = AValue;
+  Changed();
+}
+
+void TRzPanel::SetBorderShadow(TColor AValue) {
+  if (borderShadow_ == AValue) return;
+  borderShadow_ = AValue;
+  Changed();
+}
+
+void TRzPanel::SetFlatColor(TColor AValue) {
+  if (flatColor_ == AValue) return;
+  flatColor_ = AValue;
+  Changed();
+}
+
+void TRzPanel::SetGradient(TColor AStart, TColor AStop, TGradientDirection ADirection) {
+  if (gradient_ && gradientStart_ == AStart && gradientStop_ == AStop && gradientDirection_ == ADirection) return;
+  gradient_ = true;
+  gradientStart_ = AStart;
+  gradientStop_ = AStop;
+  gradientDirection_ = ADirection;
+  Changed();
+}
+
+void TRzPanel::Changed() {
+  cache_->Face.Clear();
+  TWinControl::Changed();
+}
+
+void TRzPanel::Paint(QPainter& APainter) {
+  cache_->Face.Draw(APainter, 0, QSize(Width(), Height()), [this](QPainter& painter, const QSize& size) {
+    const QRect all(QPoint(0, 0), size);
+    if (gradient_) {
+      FillGradient(painter, all, ToQColor(gradientStart_), ToQColor(gradientStop_),
+                   gradientDirection_ == gdVerticalEnd ? Qt::Horizontal : Qt::Vertical);
+    } else {
+      painter.fillRect(all, ToQColor(Color()));
+    }
+    if (borderOuter_ == fsFlatRounded) PaintFlatRoundedFrame(painter, all);
+  });
+}
+
+void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const {
+  // Two lines on each framed side: the outer in BorderColor, the inner in BorderShadow. Where two
+  // framed sides meet, the outer corner pixel stays open, which rounds the corner.
+  const int w = ARect.width(), h = ARect.height();
+  const bool left = borderSides_ & sdLeft, top = borderSides_ & sdTop;
+  const bool right = borderSides_ & sdRight, bottom = borderSides_ & sdBottom;
+  const QColor outer = ToQColor(borderColor_), inner = ToQColor(borderShadow_);
+  for (int line = 0; line < 2; ++line) {
+    const QColor& color = line == 0 ? outer : inner;
+    const int skip = line == 0 ? 1 : 0;
+    const int x0 = left ? line + skip : 0, x1 = right ? w - line - skip : w;
+    const int y0 = top ? line + skip : 0, y1 = bottom ? h - line - skip : h;
+    if (top) APainter.fillRect(QRect(x0, line, x1 - x0, 1), color);
+    if (bottom) APainter.fillRect(QRect(x0, h - 1 - line, x1 - x0, 1), color);
+    if (left) APainter.fillRect(QRect(line, y0, 1, y1 - y0), color);
+    if (right) APainter.fillRect(QRect(w - 1 - line, y0, 1, y1 - y0), color);
+  }
+}
