@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "QtBridge.h"
+#include "TextLayout.h"
 
 TLabel::TLabel(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
@@ -15,8 +16,10 @@ void TLabel::SetTransparent(bool AValue) {
 
 void TLabel::Paint(QPainter& APainter) {
   if (!transparent_) APainter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));
-  APainter.setFont(ToQFont(Font()));
+  const QFont font = ToQFont(Font());
+  APainter.setFont(font);
   APainter.setPen(ToQColor(EffectivelyEnabled() ? Font().Color : clGrayText));
-  APainter.drawText(QRect(0, 0, Width(), Height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+  APainter.drawText(TopAlignedTextRect(font, QRect(0, 0, Width(), Height())),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
                     QString::fromStdString(Caption()));
 }
