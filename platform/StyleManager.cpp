@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "StyleIcons.h"
 #include "StyleRegistry.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The framework's own error box; the program carries on with the default look afterwards.
 void ShowUnknownStyleError(const QString& AName) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"),
-                  QString::fromUtf8("找不到视觉样式“%1”，将使用默认外观。").arg(AName), QMessageBox::NoButton,
+                  QString::fromUtf8("找不到视觉样式“%1”。").arg(AName), QMessageBox::NoButton,
                   QApplication::activeModalWidget());
   box.setObjectName(QStringLiteral("StyleErrorBox"));
   box.setDefaultButton(box.addButton(QString::fromUtf8("确定"), QMessageBox::AcceptRole));
@@ -30,6 +31,9 @@ bool TStyleManager::TrySetStyle(const std::string& AName, bool AShowErrors) {
   if (style == StyleRegistry::Active()) return true;
   StyleRegistry::SetActive(style);
   if (qApp) {
+    // The Qt style in use before any visual style, which keeps drawing all but the icons.
+    static const QString baseStyle = QApplication::style()->name();
+    QApplication::setStyle(new StyleIcons(baseStyle, style->Palette().color(QPalette::Highlight)));
     // The palette reaches Qt's own widgets; the sheet only names message boxes, menus and tool
     // tips, so the self-painted controls keep drawing from ToQColor alone.
     QApplication::setPalette(style->Palette());

@@ -143,10 +143,12 @@ TEST_F(StyleTest, AnUnknownNameKeepsTheLookAndTheErrorBoxSaysSoOnlyWhenAsked) {
 
   QString title, text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  const QString screens = ScreensDir();
   ModalAnswerer answerer([&](QMessageBox* ABox) {
     title = ABox->windowTitle();
     text = ABox->text();
     icon = ABox->icon();
+    if (!screens.isEmpty()) ABox->grab().save(screens + QStringLiteral("messagebox_style_error.png"));
     ClickFirstButton(ABox);
   });
 
