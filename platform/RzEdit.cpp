@@ -9,10 +9,7 @@ namespace {
 // The line edit with the flat one-pixel frame drawn over its edge.
 class FramedLineEdit : public QLineEdit {
 public:
-  FramedLineEdit() {
-    setFrame(false);
-    setTextMargins(2, 1, 2, 1);
-  }
+  FramedLineEdit() { setFrame(false); }
   void SetFrame(bool AVisible, const QColor& AColor) {
     visible_ = AVisible;
     color_ = AColor;
@@ -37,9 +34,7 @@ private:
 TRzEdit::TRzEdit(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Button, new FramedLineEdit),
       edit_(static_cast<QLineEdit*>(Widget())) {
-  edit_->setAutoFillBackground(true);
   SetColor(clWindow);
-  Changed();
 }
 
 void TRzEdit::SetText(const std::string& AValue) { edit_->setText(QString::fromStdString(AValue)); }
@@ -61,22 +56,25 @@ void TRzEdit::SetFrameColor(TColor AValue) {
 }
 
 void TRzEdit::SetPasswordChar(char32_t AValue) {
-  // Qt takes the mask character from the style; a one-line style sheet sets it for this box only.
+  if (passwordChar_ == AValue) return;
+  passwordChar_ = AValue;
   edit_->setEchoMode(AValue ? QLineEdit::Password : QLineEdit::Normal);
-  edit_->setStyleSheet(AValue ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(static_cast<uint>(AValue))
-                              : QString());
+  Changed();
 }
 
 void TRzEdit::Changed() {
-  // A disabled box is read-only by nature; it shows greyed text on a button-coloured face.
-  QPalette palette = edit_->palette();
-  palette.setColor(QPalette::Base, ToQColor(Color()));
-  palette.setColor(QPalette::Text, ToQColor(Font().Color));
-  palette.setColor(QPalette::Disabled, QPalette::Base, ToQColor(clBtnFace));
-  palette.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
-  palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-  palette.setColor(QPalette::Disabled, QPalette::Window, ToQColor(clBtnFace));
-  edit_->setPalette(palette);
+  // Qt takes the mask character from the style, so the box gets a style sheet of its own; it
+  // holds the colours too, as a sheet overrides the palette. Disabled, the box is read-only by
+  // nature and shows greyed text on a button-coloured face.
+  const auto name = [](TColor AColor) { return ToQColor(AColor).name(); };
+  QString sheet = QStringLiteral("QLineEdit { border: none; padding: 1px 2px; background: %1; color: %2; %3}"
+                                 " QLineEdit:disabled { background: %4; color: %5; }")
+                      .arg(name(Color()), name(Font().Color),
+                           passwordChar_ ? QStringLiteral("lineedit-password-character: %1; ")
+                                               .arg(static_cast<uint>(passwordChar_))
+                                         : QString(),
+                           name(clBtnFace), name(clGrayText));
+  if (edit_->styleSheet() != sheet) edit_->setStyleSheet(sheet);
   static_cast<FramedLineEdit*>(edit_)->SetFrame(frameVisible_, ToQColor(frameColor_));
 }
 

@@ -24,6 +24,7 @@ private:
   QLineEdit* edit_;
   bool frameVisible_ = false;
   TColor frameColor_ = clBtnShadow;
+  char32_t passwordChar_ = 0;
 };
 
 // The same box as the definition's masked edit; no mask is used by the forms.

@@ -5,6 +5,7 @@
 
 #include "PaintCache.h"
 #include "QtBridge.h"
+#include "TextLayout.h"
 
 struct TRzLabel::Cache {
   PaintCache Text;
@@ -50,11 +51,13 @@ void TRzLabel::Paint(QPainter& APainter) {
 
 void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) const {
   if (!transparent_) APainter.fillRect(QRect(QPoint(0, 0), ASize), ToQColor(Color()));
-  APainter.setFont(ToQFont(Font()));
+  const QFont font = ToQFont(Font());
+  APainter.setFont(font);
   const QString text = QString::fromStdString(Caption());
+  const QRect box = TopAlignedTextRect(font, QRect(QPoint(0, 0), ASize));
   const auto drawAt = [&](int ADx, int ADy, const QColor& AColor) {
     APainter.setPen(AColor);
-    APainter.drawText(QRect(QPoint(ADx, ADy), ASize), Qt::AlignLeft | Qt::AlignTop, text);
+    APainter.drawText(box.translated(ADx, ADy), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
   };
   if (!AEnabled) {
     drawAt(0, 0, ToQColor(clGrayText));

@@ -72,7 +72,7 @@ void TRzPanel::Paint(QPainter& APainter) {
 
 void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const {
   // Two lines on each framed side: the outer in BorderColor, the inner in BorderShadow. Where two
-  // framed sides meet, the outer corner pixel stays open, which rounds the corner.
+  // framed sides meet, the corner pixel is cleared so the parent shows: a rounded corner.
   const int w = ARect.width(), h = ARect.height();
   const bool left = borderSides_ & sdLeft, top = borderSides_ & sdTop;
   const bool right = borderSides_ & sdRight, bottom = borderSides_ & sdBottom;
@@ -87,4 +87,14 @@ void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) con
     if (left) APainter.fillRect(QRect(line, y0, 1, y1 - y0), color);
     if (right) APainter.fillRect(QRect(w - 1 - line, y0, 1, y1 - y0), color);
   }
+  APainter.save();
+  APainter.setCompositionMode(QPainter::CompositionMode_Clear);
+  const auto clearIf = [&](bool ACorner, int AX, int AY) {
+    if (ACorner) APainter.fillRect(QRect(AX, AY, 1, 1), Qt::transparent);
+  };
+  clearIf(left && top, 0, 0);
+  clearIf(right && top, w - 1, 0);
+  clearIf(left && bottom, 0, h - 1);
+  clearIf(right && bottom, w - 1, h - 1);
+  APainter.restore();
 }

@@ -9,7 +9,7 @@ namespace {
 // Transparent pixels: alpha below one half, or for a picture without alpha the colour of its
 // bottom-left pixel. Returns the picture with those pixels cleared, ready to draw.
 QImage Keyed(const QImage& APicture) {
-  if (APicture.hasAlphaChannel()) return APicture;
+  if (APicture.isNull() || APicture.hasAlphaChannel()) return APicture;
   QImage image = APicture.convertToFormat(QImage::Format_ARGB32);
   const QRgb key = image.pixel(0, image.height() - 1);
   for (int y = 0; y < image.height(); ++y) {

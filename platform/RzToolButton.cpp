@@ -1,5 +1,6 @@
 #include "RzToolButton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
 
@@ -130,17 +131,19 @@ void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook AL
     list->Draw(APainter, QRect(QPoint((ASize.width() - glyph.width()) / 2 + shift, glyphTop + shift), glyph), index,
                disabled);
   if (!showCaption_) return;
-  APainter.setFont(ToQFont(Font()));
-  const QRect textRect(shift, glyphTop + glyph.height() + shift, ASize.width(), ASize.height() - glyphTop - glyph.height());
+  // The caption's ink ends two pixels above the bottom edge, whatever the face's line spacing.
+  const QFont font = ToQFont(Font());
   const QString text = QString::fromStdString(Caption());
-  const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
+  const int baseline = ASize.height() - 2 - QFontMetrics(font).tightBoundingRect(text).bottom() + shift;
+  const QPoint origin((ASize.width() - QFontMetrics(font).horizontalAdvance(text)) / 2 + shift, baseline);
+  APainter.setFont(font);
   if (disabled) {
     // Greyed as on the original desktop: the text cut into the face, a light edge below it.
     APainter.setPen(Mix(face, Qt::white, 0.35));
-    APainter.drawText(textRect.translated(1, 1), flags, text);
+    APainter.drawText(origin + QPoint(1, 1), text);
     APainter.setPen(Mix(face, Qt::black, 0.35));
   } else {
     APainter.setPen(ToQColor(Font().Color));
   }
-  APainter.drawText(textRect, flags, text);
+  APainter.drawText(origin, text);
 }

@@ -5,6 +5,7 @@
 #include "Glow.h"
 #include "PaintCache.h"
 #include "QtBridge.h"
+#include "TextLayout.h"
 
 namespace {
 // The halo is strengthened so that it reads against dark headers and light pictures alike.
@@ -57,10 +58,11 @@ void TsLabelFX::Render(QPainter& APainter, const QSize& ASize) const {
   const qreal ratio = APainter.device()->devicePixelRatioF();
   // The text sits inside the room kept for the halo: in from the top-left by -LeftTop, and
   // RightBottom short of the bottom-right corner.
-  const QRect textRect(QPoint(-keeperLeftTop_, -keeperLeftTop_),
-                       QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1));
-  const QString text = QString::fromStdString(Caption());
   const QFont font = ToQFont(Font());
+  const QRect textRect = TopAlignedTextRect(
+      font, QRect(QPoint(-keeperLeftTop_, -keeperLeftTop_),
+                  QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1)));
+  const QString text = QString::fromStdString(Caption());
   const auto drawText = [&](QPainter& APainterOn, const QColor& AColor) {
     APainterOn.save();
     APainterOn.setFont(font);
