@@ -1,0 +1,23 @@
+#include "DemoData.h"
+
+#include <algorithm>
+
+#include "Placement.h"
+
+namespace {
+Roster PlacedRoster() {
+  Roster roster = Roster::Generate();
+  Placement::Place(roster);
+  return roster;
+}
+}  // namespace
+
+DemoData::DemoData() : roster_(PlacedRoster()), statistics_(roster_) {}
+
+std::vector<const Student*> DemoData::ClassList(int AClass) const {
+  std::vector<const Student*> list;
+  for (const Student& student : roster_.Students())
+    if (student.PlacedClass == AClass) list.push_back(&student);
+  std::sort(list.begin(), list.end(), [](const Student* A, const Student* B) { return A->Rank < B->Rank; });
+  return list;
+}

@@ -1,0 +1,48 @@
+#include "PictureWriter.h"
+
+#include <QImageWriter>
+
+#include "Canvas.h"
+
+namespace {
+constexpr int kJpegQuality = 92;
+constexpr int kPngQuality = 0;  // Qt maps quality 0 to the strongest zlib level
+}  // namespace
+
+QString PictureWriter::HiDpiName(const QString& AFile) {
+  const int dot = AFile.lastIndexOf(QLatin1Char('.'));
+  return AFile.left(dot) + QStringLiteral("@2x") + AFile.mid(dot);
+}
+
+bool PictureWriter::Write(const PictureSpec& ASpec, QString* AError) const {
+  for (int scale : {1, 2}) {
+    if (scale == 2 && !ASpec.HiDpi) break;
+    const QImage image = Canvas::Render(ASpec.Size, scale, ASpec.Alpha, ASpec.Draw);
+    if (!WriteImage(image, scale == 1 ? ASpec.File : HiDpiName(ASpec.File), ASpec.Alpha, AError)) return false;
+  }
+  return true;
+}
+
+bool PictureWriter::WriteImage(const QImage& AImage, const QString& AFile, bool AAlpha, QString* AError) const {
+  const QString path = folder_.filePath(AFile);
+  const QString suffix = AFile.section(QLatin1Char('.'), -1).toLower();
+  QImage image = AImage.convertToFormat(AAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  QImageWriter writer(path);
+  if (suffix == QLatin1String("jpg")) {
+    writer.setFormat("jpeg");
+    writer.setQuality(kJpegQuality);
+    writer.setOptimizedWrite(true);
+    writer.setProgressiveScanWrite(false);
+  } else if (suffix == QLatin1String("ico")) {
+    writer.setFormat("ico");
+  } else {
+    writer.setFormat("png");
+    writer.setQuality(kPngQuality);
+  }
+  if (!writer.write(image)) {
+    *AError = QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
+    return false;
+  }
+  return true;
+}
