@@ -3,18 +3,15 @@
 // message boxes and menu as a person sees them.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
-#include <functional>
 
 #include "Application.h"
+#include "ModalScript.h"
+#include "Pixels.h"
 #include "QtBridge.h"
 #include "StyleDefinition.h"
 #include "StyleManager.h"
@@ -22,49 +19,13 @@
 
 namespace {
 
-// Answers every modal message box that comes up with the given reaction, and closes any other
-// modal window after the deadline, so that a wrong flow fails instead of hanging.
-class ModalAnswerer {
-public:
-  explicit ModalAnswerer(std::function<void(QMessageBox*)> AReact, int ADeadlineMs = 5000)
-      : react_(std::move(AReact)), deadlineMs_(ADeadlineMs) {
-    clock_.start();
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(10);
-  }
-  int Answered() const { return answered_; }
-
-private:
-  void Poll() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) last_ = nullptr;  // the next box may reuse the address of the last one
-    if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible() && box != last_) {
-      last_ = box;
-      ++answered_;
-      react_(box);
-    } else if (modal && clock_.hasExpired(deadlineMs_)) {
-      modal->close();
-    }
-  }
-  std::function<void(QMessageBox*)> react_;
-  int deadlineMs_;
-  QElapsedTimer clock_;
-  QTimer timer_;
-  QMessageBox* last_ = nullptr;
-  int answered_ = 0;
-};
-
-void ClickFirstButton(QMessageBox* ABox) { ABox->buttons().first()->click(); }
-
-// Where screenshots go when the tests run from a build folder.
-QString ScreensDir() {
-  const QString build = QString::fromLocal8Bit(qgetenv("VEXLOR_BUILD_DIR"));
-  if (build.isEmpty()) return {};
-  QDir(build).mkpath(QStringLiteral("screens"));
-  return build + QStringLiteral("/screens/");
+// The script's log, for a failure message.
+std::string LogOf(const harness::ModalScript& AScript) {
+  std::string log;
+  for (const std::string& line : AScript.Log()) log += line + "\n";
+  return log;
 }
 
-// Hue of a colour in degrees, saturation and value 0..255.
 bool IsSapphire(const QColor& AColor) {
   return AColor.hsvHue() >= 205 && AColor.hsvHue() <= 225 && AColor.hsvSaturation() > 160 && AColor.value() > 120 &&
          AColor.value() < 230;
@@ -93,10 +54,10 @@ TEST(ColorTest, StoredValuesHoldBlueGreenRedFromHighByteToLow) {
 
 TEST_F(StyleTest, SystemColoursUseTheWindowsTableWithoutAStyle) {
   const std::pair<TColor, const char*> cases[] = {
-      {clWindow, "#ffffff"},     {clWindowText, "#000000"}, {clHighlight, "#0078d7"}, {clHighlightText, "#ffffff"},
-      {clBtnFace, "#f0f0f0"},    {clBtnShadow, "#a0a0a0"},  {clGrayText, "#6d6d6d"},  {clBtnText, "#000000"},
-      {clBtnHighlight, "#ffffff"}, {clSystemColor | 24, "#ffffe1"}, {clSystemColor | 30, "#f0f0f0"},
-      {clSystemColor | 99, "#000000"},
+      {clWindow, "#ffffff"},       {clWindowText, "#000000"},       {clHighlight, "#0078d7"},
+      {clHighlightText, "#ffffff"}, {clBtnFace, "#f0f0f0"},          {clBtnShadow, "#a0a0a0"},
+      {clGrayText, "#6d6d6d"},     {clBtnText, "#000000"},          {clBtnHighlight, "#ffffff"},
+      {clSystemColor | 24, "#ffffe1"}, {clSystemColor | 30, "#f0f0f0"}, {clSystemColor | 99, "#000000"},
   };
   for (const auto& [system, expected] : cases)
     EXPECT_EQ(ToQColor(system).name().toStdString(), expected) << (system & 0xFF);
@@ -105,15 +66,16 @@ TEST_F(StyleTest, SystemColoursUseTheWindowsTableWithoutAStyle) {
 TEST_F(StyleTest, SapphireKamriResolvesByNameAndRecoloursTheWindows) {
   const QColor defaultFace = ToQColor(clBtnFace);
   const QColor defaultHighlight = ToQColor(clHighlight);
-  ModalAnswerer answerer(ClickFirstButton);
-
+  harness::ModalScript noBox;  // a known style shows no error
+  noBox.Start();
   ASSERT_TRUE(TStyleManager::TrySetStyle("Sapphire Kamri", true));
-  EXPECT_EQ(answerer.Answered(), 0) << "a known style must not show an error";
+  EXPECT_TRUE(noBox.Finish()) << LogOf(noBox);
+
   EXPECT_EQ(TStyleManager::ActiveStyleName(), "Sapphire Kamri");
   EXPECT_NE(ToQColor(clBtnFace), defaultFace);
   EXPECT_NE(ToQColor(clHighlight), defaultHighlight);
   EXPECT_TRUE(IsSapphire(ToQColor(clHighlight))) << ToQColor(clHighlight).name().toStdString();
-  EXPECT_EQ(ToQColor(16577775).name(), QStringLiteral("#eff4fc")) << "stored colours do not follow the style";
+  EXPECT_EQ(ToQColor(16577775).name().toStdString(), "#eff4fc") << "stored colours do not follow the style";
 
   // Qt's own widgets take the same table.
   const QPalette palette = QApplication::palette();
@@ -125,12 +87,11 @@ TEST_F(StyleTest, SapphireKamriResolvesByNameAndRecoloursTheWindows) {
   // The sheet names only the toolkit's own windows, never the self-painted controls.
   const QString sheet = qApp->styleSheet();
   ASSERT_FALSE(sheet.isEmpty());
-  static const QRegularExpression selectors(QStringLiteral(R"(([^{}]+)\{[^}]*\})"));
-  for (auto it = selectors.globalMatch(sheet); it.hasNext();) {
-    for (const QString& selector : it.next().captured(1).split(QLatin1Char(','))) {
-      EXPECT_TRUE(selector.trimmed().contains(QRegularExpression(QStringLiteral("^(QMessageBox|QMenu|QToolTip)\\b"))))
-          << selector.trimmed().toStdString();
-    }
+  static const QRegularExpression rules(QStringLiteral(R"(([^{}]+)\{[^}]*\})"));
+  static const QRegularExpression scoped(QStringLiteral(R"(^(QMessageBox|QMenu|QToolTip)\b)"));
+  for (auto it = rules.globalMatch(sheet); it.hasNext();) {
+    for (const QString& selector : it.next().captured(1).split(QLatin1Char(',')))
+      EXPECT_TRUE(selector.trimmed().contains(scoped)) << selector.trimmed().toStdString();
   }
   EXPECT_TRUE(TStyleManager::TrySetStyle("sapphire kamri", false)) << "style names ignore case";
 }
@@ -141,24 +102,23 @@ TEST_F(StyleTest, AnUnknownNameKeepsTheLookAndTheErrorBoxSaysSoOnlyWhenAsked) {
   const QPalette palette = QApplication::palette();
   const QString sheet = qApp->styleSheet();
 
-  QString title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  const QString screens = ScreensDir();
-  ModalAnswerer answerer([&](QMessageBox* ABox) {
-    title = ABox->windowTitle();
-    text = ABox->text();
-    icon = ABox->icon();
-    if (!screens.isEmpty()) ABox->grab().save(screens + QStringLiteral("messagebox_style_error.png"));
-    ClickFirstButton(ABox);
-  });
-
+  harness::ModalScript silent;
+  silent.Start();
   EXPECT_FALSE(TStyleManager::TrySetStyle("Carbon Glass", false));
-  EXPECT_EQ(answerer.Answered(), 0) << "no box without showErrors";
+  EXPECT_TRUE(silent.Finish()) << "no box without showErrors\n" << LogOf(silent);
 
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  harness::ModalScript errorBox;
+  errorBox.AtMessage("Carbon Glass", "错误")
+      .Do("look at the box",
+          [&](QWidget* AWindow) {
+            icon = qobject_cast<QMessageBox*>(AWindow)->icon();
+            harness::Keep(harness::Grab(AWindow), "style_error_box");
+          })
+      .Click("确定");
+  errorBox.Start();
   EXPECT_FALSE(TStyleManager::TrySetStyle("Carbon Glass", true));
-  EXPECT_EQ(answerer.Answered(), 1);
-  EXPECT_EQ(title, QStringLiteral("错误"));
-  EXPECT_TRUE(text.contains(QStringLiteral("Carbon Glass"))) << text.toStdString();
+  EXPECT_TRUE(errorBox.Finish()) << LogOf(errorBox);
   EXPECT_EQ(icon, QMessageBox::Critical);
 
   EXPECT_EQ(TStyleManager::ActiveStyleName(), "Sapphire Kamri");
@@ -172,11 +132,11 @@ TEST(StyleDefinitionTest, ParsesTheTextFormAndRejectsBrokenOnes) {
       "; comment\n[Style]\nName = Test Blue\n[SystemColors]\nbtnface=#102030\nHighlight = #0A0B0C\n"
       "[StyleSheet]\nQMenu { color: red; }\n[not a section] QMenu::item {}\n"));
   ASSERT_TRUE(style.has_value());
-  EXPECT_EQ(style->Name(), QStringLiteral("Test Blue"));
-  EXPECT_EQ(style->Colors()[15].name(), QStringLiteral("#102030"));
-  EXPECT_EQ(style->Colors()[13].name(), QStringLiteral("#0a0b0c"));
+  EXPECT_EQ(style->Name().toStdString(), "Test Blue");
+  EXPECT_EQ(style->Colors()[15].name().toStdString(), "#102030");
+  EXPECT_EQ(style->Colors()[13].name().toStdString(), "#0a0b0c");
   EXPECT_EQ(style->Colors()[5], StyleDefinition::DefaultColors()[5]) << "unlisted colours keep the default";
-  EXPECT_EQ(style->StyleSheet(), QStringLiteral("QMenu { color: red; }\n[not a section] QMenu::item {}"));
+  EXPECT_EQ(style->StyleSheet().toStdString(), "QMenu { color: red; }\n[not a section] QMenu::item {}");
 
   const char* broken[] = {
       "[Style]\n[SystemColors]\nBtnFace=#102030\n",           // no name
@@ -194,40 +154,39 @@ TEST(StyleDefinitionTest, ParsesTheTextFormAndRejectsBrokenOnes) {
 // style's face and its sapphire default button; the drop-down menu greys its disabled items.
 TEST_F(StyleTest, MessageBoxesAndMenuWearTheStyle) {
   ASSERT_TRUE(TStyleManager::TrySetStyle("Sapphire Kamri", false));
-  const QString screens = ScreensDir();
   struct Shot {
     const char* Text;
     int Flags;
-    const char* File;
-    QStringList Buttons;
+    const char* Name;
+    const char* Answer;
   };
   const Shot shots[] = {
-      {"自动分班执行完毕!", MB_ICONINFORMATION, "messagebox_information.png", {QStringLiteral("确定")}},
-      {"是否再进行一遍操作示范?", MB_YESNO, "messagebox_yesno.png", {QStringLiteral("是(Y)"), QStringLiteral("否(N)")}},
+      {"自动分班执行完毕!", MB_ICONINFORMATION, "style_messagebox_information", "确定"},
+      {"是否再进行一遍操作示范?", MB_YESNO, "style_messagebox_yesno", "否(N)"},
   };
   for (const Shot& shot : shots) {
-    SCOPED_TRACE(shot.File);
+    SCOPED_TRACE(shot.Name);
     QImage image;
-    QStringList buttons;
     QColor defaultBorder;
-    ModalAnswerer answerer([&](QMessageBox* ABox) {
-      for (QAbstractButton* button : ABox->buttons()) buttons << button->text();
-      image = ABox->grab().toImage();
-      if (auto* button = ABox->defaultButton()) {
-        const QImage face = button->grab().toImage();
-        defaultBorder = face.pixelColor(face.width() / 2, 0);
-      }
-      ABox->buttons().last()->click();
-    });
+    harness::ModalScript script;
+    script.AtMessage(shot.Text)
+        .Do("look at the box",
+            [&](QWidget* AWindow) {
+              image = harness::Grab(AWindow);
+              if (QPushButton* button = qobject_cast<QMessageBox*>(AWindow)->defaultButton()) {
+                const QImage face = harness::Grab(button);
+                defaultBorder = face.pixelColor(face.width() / 2, 0);
+              }
+            })
+        .Click(shot.Answer);
+    script.Start();
     Application->MessageBox(shot.Text, "提示", shot.Flags);
-    ASSERT_EQ(answerer.Answered(), 1);
+    ASSERT_TRUE(script.Finish()) << LogOf(script);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(buttons, shot.Buttons);
     // Top edge: the light end of the sheet's gradient, not the palette's flat face.
-    const QColor top = image.pixelColor(image.width() / 2, 1);
-    EXPECT_GT(top.lightness(), ToQColor(clBtnFace).lightness());
+    EXPECT_GT(image.pixelColor(image.width() / 2, 1).lightness(), ToQColor(clBtnFace).lightness());
     EXPECT_TRUE(IsSapphire(defaultBorder)) << defaultBorder.name().toStdString();
-    if (!screens.isEmpty()) image.save(screens + QString::fromLatin1(shot.File));
+    harness::Keep(image, shot.Name);
   }
 
   QMenu menu;
@@ -237,7 +196,7 @@ TEST_F(StyleTest, MessageBoxesAndMenuWearTheStyle) {
   menu.popup(QPoint(100, 100));
   QApplication::processEvents();
   menu.setActiveAction(menu.actions().last());
-  const QImage image = menu.grab().toImage();
+  const QImage image = harness::Grab(&menu);
   menu.close();
   const QRect disabled = menu.actionGeometry(menu.actions().first());
   const QRect selected = menu.actionGeometry(menu.actions().last());
@@ -248,7 +207,7 @@ TEST_F(StyleTest, MessageBoxesAndMenuWearTheStyle) {
     for (int y = disabled.top(); y < disabled.bottom(); ++y) darkest = qMin(darkest, image.pixelColor(x, y).lightness());
   EXPECT_GT(darkest, 110);
   EXPECT_LT(darkest, 200) << "the caption is drawn at all";
-  if (!screens.isEmpty()) image.save(screens + QStringLiteral("menu_disabled_items.png"));
+  harness::Keep(image, "style_menu_disabled_items");
 }
 
 }  // namespace

@@ -170,6 +170,16 @@ def rename(font, renames):
                     setattr(entry, key, renamed(getattr(entry, key), renames))
 
 
+def keep_one_family_name(font):
+    """Drops a typographic family that differs from the face's own (DejaVu Sans Condensed is
+    "DejaVu Sans" typographically): the program asks for one name, and Qt would register both."""
+    name = font["name"]
+    typographic = name.getDebugName(16)
+    if typographic is not None and typographic != name.getDebugName(1):
+        for name_id in (16, 17, 21, 22):
+            name.removeNames(nameID=name_id)
+
+
 def write_face(face, chars, folder):
     font = open_face(face)
     font.recalcTimestamp = False  # keep the source's head.modified: same input, same bytes
@@ -177,6 +187,7 @@ def write_face(face, chars, folder):
     subsetter.populate(unicodes=[ord(c) for c in chars])
     subsetter.subset(font)
     rename(font, face.renames)
+    keep_one_family_name(font)
     family = font["name"].getDebugName(1)
     expected = renamed(face.family, face.renames)
     if family != expected:
