@@ -44,6 +44,7 @@ class Face:
     output: str
     package: str
     renames: dict  # name in the source -> name embedded, in the naming entries only
+    half_width_ascii: bool = False  # ASCII drawn with the face's half-width forms
 
 
 # Every embedded family carries our prefix: a machine with the same face installed under the
@@ -55,10 +56,12 @@ DEJAVU_SANS = {"DejaVu Sans": "Vexlor DejaVu Sans", "DejaVuSans": "VexlorDejaVuS
 GFS_DIDOT = {"GFS Didot": "Vexlor Didone", "GFSDidot": "VexlorDidone"}
 
 FACES = [
+    # Stands in for 宋体, whose Latin letters and digits are half an em wide; the forms' label
+    # widths count on that, so the serif face's half-width forms become its ASCII.
     Face(NOTO + "NotoSerifCJK-Regular.ttc", "Noto Serif CJK SC", "VexlorNotoSerifCJKsc-Regular.otf",
-         "fonts-noto-cjk", NOTO_SERIF),
+         "fonts-noto-cjk", NOTO_SERIF, half_width_ascii=True),
     Face(NOTO + "NotoSerifCJK-Bold.ttc", "Noto Serif CJK SC", "VexlorNotoSerifCJKsc-Bold.otf",
-         "fonts-noto-cjk", NOTO_SERIF),
+         "fonts-noto-cjk", NOTO_SERIF, half_width_ascii=True),
     Face(NOTO + "NotoSansCJK-Regular.ttc", "Noto Sans CJK SC", "VexlorNotoSansCJKsc-Regular.otf",
          "fonts-noto-cjk", NOTO_SANS),
     Face(NOTO + "NotoSansCJK-Bold.ttc", "Noto Sans CJK SC", "VexlorNotoSansCJKsc-Bold.otf",
@@ -180,8 +183,26 @@ def keep_one_family_name(font):
             name.removeNames(nameID=name_id)
 
 
+def use_half_width_ascii(font):
+    """Points the cmap's printable ASCII at the glyphs the face's 'hwid' feature substitutes."""
+    half_width = {}
+    gsub = font["GSUB"].table
+    for record in gsub.FeatureList.FeatureRecord:
+        if record.FeatureTag == "hwid":
+            for index in record.Feature.LookupListIndex:
+                for table in gsub.LookupList.Lookup[index].SubTable:
+                    half_width.update(getattr(table, "mapping", {}))
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            for code in range(0x20, 0x7F):
+                if table.cmap.get(code) in half_width:
+                    table.cmap[code] = half_width[table.cmap[code]]
+
+
 def write_face(face, chars, folder):
     font = open_face(face)
+    if face.half_width_ascii:
+        use_half_width_ascii(font)
     font.recalcTimestamp = False  # keep the source's head.modified: same input, same bytes
     subsetter = subset.Subsetter(subset_options())
     subsetter.populate(unicodes=[ord(c) for c in chars])
