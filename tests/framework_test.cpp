@@ -16,6 +16,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "ModalScript.h"
+#include "ProbeForm.h"
 #include "Pixels.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
@@ -30,52 +31,6 @@
 using namespace harness;
 
 namespace {
-
-struct ProbeLook {
-  std::string caption = "Probe";
-  TBorderStyle border = bsDialog;
-  TBorderIcons icons = biSystemMenu;
-  bool cancelKind = true;
-};
-
-// A small window like the system's dialogs: a disabled text box first in tab order, then a
-// cancel-kind button, then a button whose handler ends the loop with mrOk.
-class TProbe : public TForm {
-public:
-  explicit TProbe(TComponent* AOwner, const ProbeLook& ALook = {}) : TForm(AOwner, "Probe") {
-    SetCaption(ALook.caption);
-    SetClientSize(300, 120);
-    SetBorderStyle(ALook.border);
-    SetBorderIcons(ALook.icons);
-    SetPosition(poDesktopCenter);
-    Edit = new TRzEdit(this, "Edit");
-    Edit->SetBounds(10, 10, 100, 21);
-    Edit->SetEnabled(false);
-    Edit->SetTabOrder(0);
-    Ok = new TRzButton(this, "Ok");
-    Ok->SetCaption("OK");
-    Ok->SetBounds(10, 60, 80, 25);
-    Ok->SetTabOrder(2);
-    Ok->OnClick = [this](TObject*) {
-      ++OkClicks;
-      SetModalResult(mrOk);
-    };
-    Cancel = new TRzBitBtn(this, "Cancel");
-    Cancel->SetCaption("Cancel");
-    Cancel->SetBounds(100, 60, 80, 25);
-    Cancel->SetTabOrder(1);
-    if (ALook.cancelKind) Cancel->SetKind(bkCancel);
-    OnShow = [this](TObject*) {
-      ++Shown;
-      VisibleDuringOnShow = Showing();
-    };
-  }
-  TRzEdit* Edit;
-  TRzButton* Ok;
-  TRzBitBtn* Cancel;
-  int OkClicks = 0, Shown = 0;
-  bool VisibleDuringOnShow = false;
-};
 
 int RunModal(TForm* AForm, ModalScript& AScript) {
   AScript.Start();

@@ -5,8 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMenu>
+#include <QThread>
+#include <algorithm>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Application.h"
 #include "UserInput.h"
@@ -33,7 +38,7 @@ ModalScript::Window& ModalScript::Window::Click(const std::string& ATarget) {
 }
 
 ModalScript::Window& ModalScript::Window::Press(Qt::Key AKey, Qt::KeyboardModifiers AModifiers) {
-  return Do("key " + std::to_string(int(AKey)) + (AModifiers ? " with modifiers" : ""),
+  return Do("key " + QKeySequence(AKey | AModifiers).toString().toStdString(),
             [AKey, AModifiers](QWidget* AWindow) { PressKey(AWindow, AKey, AModifiers); });
 }
 
@@ -76,6 +81,15 @@ void ModalScript::Start() {
 
 bool ModalScript::Finish() {
   poll_.stop();
+  // The flow may return the moment the last self-closing window goes, before a poll saw it go.
+  if (next_ < steps_.size() && !steps_[next_].action && steps_[next_].appeared &&
+      (!steps_[next_].seen || !steps_[next_].seen->isVisible())) {
+    log_.push_back("step " + std::to_string(next_ + 1) + " at '" + steps_[next_].caption + "': closed");
+    Advance();
+  }
+  // VEXLOR_SCRIPT_LOG=1 shows what every script did, for a look at a passing flow.
+  if (const char* show = std::getenv("VEXLOR_SCRIPT_LOG"); show && *show == '1')
+    for (const std::string& line : log_) std::fprintf(stderr, "[script] %s\n", line.c_str());
   if (!failed_ && next_ < steps_.size()) {
     std::string missing;
     for (std::size_t i = next_; i < steps_.size(); ++i)
@@ -126,6 +140,23 @@ void ModalScript::Advance() {
   stepStarted_ = Clock::now();
 }
 
+bool ModalScript::Settled(QWidget* ATop) {
+  // A window is settled when the poll runs in the shallowest event loop it has been seen on
+  // top in: its own modal loop, or the loop it was shown in. Deeper, a handler under it has
+  // not returned yet (a message box just closed, a dialog's loop unwinding) and the window may
+  // show a half-done state that no user could act on.
+  if (!ATop) return true;
+  const int level = QThread::currentThread()->loopLevel();
+  std::erase_if(levels_, [](const auto& AEntry) { return AEntry.first.isNull(); });
+  for (auto& [window, lowest] : levels_) {
+    if (window != ATop) continue;
+    lowest = std::min(lowest, level);
+    return level == lowest;
+  }
+  levels_.emplace_back(ATop, level);
+  return true;
+}
+
 void ModalScript::Poll() {
   if (windingDown_) return WindDown();
   const auto now = Clock::now();
@@ -133,9 +164,13 @@ void ModalScript::Poll() {
   if (actionPending_) return;
 
   QWidget* top = TopWindow();
-  if (top != lastTop_ || actionRan_) {
-    if (top != lastTop_) topSince_ = now;
-    lastTop_ = top;
+  const bool settled = Settled(top);
+  if (top != shownTop_) {
+    shownTop_ = top;
+    topSince_ = now;
+  }
+  if (settled && (top != checkedTop_ || actionRan_)) {
+    checkedTop_ = top;
     actionRan_ = false;
     if (check_) check_(top);
     if (windingDown_) return;
@@ -154,7 +189,7 @@ void ModalScript::Poll() {
       log_.push_back(label + " — closed");
       return Advance();
     }
-  } else if (Matches(top, step)) {
+  } else if (settled && Matches(top, step)) {
     if (!step.action) {
       step.appeared = true;
       step.seen = top;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -98,6 +99,7 @@ private:
   void Poll();
   void Advance();
   void WindDown();
+  bool Settled(QWidget* ATop);
   std::string Describe(const QWidget* AWindow) const;
   bool Matches(const QWidget* AWindow, const Step& AStep) const;
 
@@ -108,7 +110,8 @@ private:
   bool actionPending_ = false, actionRan_ = false;
   bool failed_ = false, windingDown_ = false;
   Clock::time_point started_, stepStarted_, topSince_;
-  QPointer<QWidget> lastTop_;
+  QPointer<QWidget> shownTop_, checkedTop_;
+  std::vector<std::pair<QPointer<QWidget>, int>> levels_;  // shallowest loop level seen per window
   std::chrono::milliseconds totalDeadline_{120000};
   std::function<void(QWidget*)> check_;
   std::vector<std::string> log_;

@@ -1,0 +1,29 @@
+#include "Demo.h"
+
+#include <QWidget>
+
+#include "Application.h"
+#include "ModalScript.h"
+#include "StageReading.h"
+#include "StyleManager.h"
+#include "主窗口.h"
+
+namespace harness {
+
+void PrepareDemo() {
+  Application->SetMainFormOnTaskBar(true);
+  TStyleManager::TrySetStyle("Sapphire Kamri", true);
+  Application->CreateForm(FM主窗口);
+}
+
+std::function<void(QWidget*)> StageInvariant(ModalScript& AScript) {
+  return [&AScript](QWidget* ATop) {
+    if (!FM主窗口 || ATop != FM主窗口->Widget()) return;
+    const StageReading reading = ReadStage(FM主窗口);
+    if (!reading.problem.empty()) AScript.Fail("the main window shows no consistent stage: " + reading.problem);
+  };
+}
+
+int CurrentStage() { return ReadStage(FM主窗口).stage; }
+
+}  // namespace harness
