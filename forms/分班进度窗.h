@@ -11,9 +11,6 @@ public:
   // The timer keeps running until the window is freed.
   void Timer1Timer(TObject* Sender) override;
 
-  // Times the bar has become full.
-  int CompletedTripCount() const { return FCompletedTripCount; }
-
 private:
   int FCompletedTripCount = 0;
 };

@@ -4,18 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "Label.h"
 #include "Pixels.h"
+#include "QtBridge.h"
 #include "RzEdit.h"
+#include "RzLabel.h"
 #include "Windows.h"
+#include "sLabelFX.h"
 #include "主窗口.h"
+#include "分班进度窗.h"
+#include "导入名单进度窗.h"
+#include "导出结果进度窗.h"
 #include "新建任务.h"
 #include "登录.h"
+#include "结果Excel.h"
 
 namespace {
 
@@ -197,6 +207,32 @@ TEST(FormsLook, NewTaskCueFollowsTheImport) {
   const QImage after = GrabForm(form.get(), "look_newtask_after");
   EXPECT_TRUE(LeftPenIsRed(after, 396, 392, 415));
   EXPECT_FALSE(LeftPenIsRed(after, 477, 12, 30));
+}
+
+// Every label's text fits its width in the face that stands in for its font (the vendor's
+// invented hotline, QQ numbers, slogan and copyright included); a glow label keeps 19 pixels
+// left and 21 right of its text for the halo.
+TEST(FormsLook, EveryCaptionFitsItsLabel) {
+  const std::function<TForm*()> builders[] = {
+      [] { return TForm::Create<TFM主窗口>(nullptr); },        [] { return TForm::Create<TFM登录>(nullptr); },
+      [] { return TForm::Create<TFM新建任务>(nullptr); },      [] { return TForm::Create<TFM导入名单进度窗>(nullptr); },
+      [] { return TForm::Create<TFM分班进度窗>(nullptr); },    [] { return TForm::Create<TFM导出结果进度窗>(nullptr); },
+      [] { return TForm::Create<TFM结果Excel>(nullptr); },
+  };
+  int checked = 0;
+  for (const auto& build : builders) {
+    const std::unique_ptr<TForm> form(build());
+    for (const TControl* control : harness::AllControls(form.get())) {
+      const bool glow = dynamic_cast<const TsLabelFX*>(control) != nullptr;
+      if (!glow && !dynamic_cast<const TRzLabel*>(control) && !dynamic_cast<const TLabel*>(control)) continue;
+      const int room = control->Width() - (glow ? 19 + 21 : 0);
+      const int advance =
+          QFontMetrics(ToQFont(control->Font())).horizontalAdvance(QString::fromStdString(control->Caption()));
+      EXPECT_LE(advance, room) << form->Name() << "." << control->Name() << ": " << control->Caption();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 26);  // every label of the seven windows was looked at
 }
 
 }  // namespace
