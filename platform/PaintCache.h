@@ -20,6 +20,8 @@ public:
   using Render = std::function<void(QPainter& APainter, const QSize& ASize)>;
 
   const QPixmap& Get(int ALook, const QSize& ASize, qreal ARatio, const Render& ARender);
+  // Looks that cover every pixel are kept without alpha, which makes blitting them a copy.
+  void SetOpaque(bool AValue);
   // Blits the look at the painter's origin.
   void Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender);
   void Clear();
@@ -35,6 +37,7 @@ private:
   };
   QSize size_;
   qreal ratio_ = 0;
+  bool opaque_ = false;
   unsigned generation_ = 0;
   std::vector<Entry> entries_;
 };

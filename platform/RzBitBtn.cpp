@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 #include "Form.h"
 #include "PaintCache.h"
@@ -75,27 +74,29 @@ void TRzBitBtn::Paint(QPainter& APainter) {
   const int parts = !glyph_.Empty() ? numGlyphs_ : 2;
   const QPixmap picture = glyph.Empty() ? QPixmap() : LoadPicture(glyph.Resource, PaintRatio(APainter));
   const qreal pictureRatio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
-  const QSizeF glyphSize = picture.isNull() ? QSizeF() : QSizeF(picture.width() / parts, picture.height()) / pictureRatio;
+  // Logical size of one part of the glyph.
+  const QSize glyphSize =
+      picture.isNull() ? QSize() : QSize(qRound(picture.width() / parts / pictureRatio), qRound(picture.height() / pictureRatio));
 
   const QFont font = ToQFont(Font());
   const QString text = QString::fromStdString(Caption());
   const int textWidth = text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text);
   const int gap = !picture.isNull() && textWidth ? spacing_ : 0;
-  const qreal content = glyphSize.width() + gap + textWidth;
+  const int content = glyphSize.width() + gap + textWidth;
   const int shift = ContentShift();
-  qreal x = (margin_ < 0 ? (Width() - content) / 2 : Inset + margin_) + shift;
+  int x = (margin_ < 0 ? (Width() - content) / 2 : Inset + margin_) + shift;
   if (!picture.isNull()) {
     // Left part for the normal glyph, the next one (if any) for the disabled glyph.
     const int part = !enabled && parts > 1 ? 1 : 0;
-    const QRectF source(part * picture.width() / parts, 0, picture.width() / parts, picture.height());
-    APainter.drawPixmap(QRectF(QPointF(std::round(x), std::round((Height() - glyphSize.height()) / 2) + shift), glyphSize),
-                        picture, source);
+    const qreal partWidth = picture.width() / qreal(parts);
+    APainter.drawPixmap(QRect(QPoint(x, (Height() - glyphSize.height()) / 2 + shift), glyphSize), picture,
+                        QRectF(part * partWidth, 0, partWidth, picture.height()).toRect());
     x += glyphSize.width() + gap;
   }
   if (textWidth) {
     APainter.setFont(font);
     APainter.setPen(ToQColor(enabled ? Font().Color : clGrayText));
-    APainter.drawText(QRectF(std::round(x), shift, textWidth + 1, Height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    APainter.drawText(QRect(x, shift, textWidth + 1, Height()), Qt::AlignLeft | Qt::AlignVCenter, text);
   }
   PaintFocus(APainter, 3);
 }

@@ -1,6 +1,7 @@
 #include "RzPanel.h"
 
 #include <QPainter>
+#include <QWidget>
 
 #include "Gradient.h"
 #include "PaintCache.h"
@@ -11,7 +12,9 @@ struct TRzPanel::Cache {
 };
 
 TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
-    : TWinControl(nullptr, AParent, AName, TControlLayer::Container), cache_(std::make_shared<Cache>()) {}
+    : TWinControl(nullptr, AParent, AName, TControlLayer::Container), cache_(std::make_shared<Cache>()) {
+  Changed();
+}
 
 void TRzPanel::SetBorderOuter(TFrameStyle AValue) {
   if (borderOuter_ == AValue) return;
@@ -54,7 +57,18 @@ void TRzPanel::SetGradient(TColor AStart, TColor AStop, TGradientDirection ADire
 
 void TRzPanel::Changed() {
   cache_->Face.Clear();
+  // A panel covers its area except at rounded corners: where it is opaque, Qt need not paint
+  // what lies under it, and the cached face blits as a plain copy.
+  const bool opaque = !HasRoundedCorner();
+  cache_->Face.SetOpaque(opaque);
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
   TWinControl::Changed();
+}
+
+bool TRzPanel::HasRoundedCorner() const {
+  if (borderOuter_ != fsFlatRounded) return false;
+  const bool vertical = borderSides_ & (sdLeft | sdRight), horizontal = borderSides_ & (sdTop | sdBottom);
+  return vertical && horizontal;
 }
 
 void TRzPanel::Paint(QPainter& APainter) {

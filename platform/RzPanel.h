@@ -28,6 +28,7 @@ protected:
 
 private:
   void PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const;
+  bool HasRoundedCorner() const;
 
   TFrameStyle borderOuter_ = fsNone;
   TSides borderSides_ = sdLeft | sdTop | sdRight | sdBottom;
