@@ -1,10 +1,22 @@
 #include "Callout.h"
 
+#include <QFontMetricsF>
 #include <QPainterPath>
+#include <QtGlobal>
 
 #include "Draw.h"
 #include "Effects.h"
 #include "FontBook.h"
+
+namespace {
+constexpr qreal kPadX = 7, kPadY = 5;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+}  // namespace
+
+qreal Callout::Height(qreal AWidth, const QString& AText) {
+  const QRectF room(0, 0, AWidth - 2 * kPadX, 1000);
+  return QFontMetricsF(FontBook::Ui(12)).boundingRect(room, kTextFlags, AText).height() + 2 * kPadY;
+}
 
 void Callout::Bubble(QPainter& APainter, const QRectF& ABody, const QPointF& ATip, qreal ATailX, const QString& AText,
                      const QColor& AColor) {
@@ -22,8 +34,9 @@ void Callout::Bubble(QPainter& APainter, const QRectF& ABody, const QPointF& ATi
   APainter.setBrush(Draw::Mix(AColor, Qt::white, 0.9));
   APainter.drawPath(shape);
   APainter.restore();
-  Draw::Text(APainter, ABody.adjusted(8, 5, -6, -5), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, AText,
-             FontBook::Ui(12), QColor(0x22, 0x28, 0x30));
+  if (Height(ABody.width(), AText) > ABody.height() + 0.5) qFatal("callout text does not fit: %s", qPrintable(AText));
+  Draw::Text(APainter, ABody.adjusted(kPadX, kPadY, -kPadX, -kPadY), kTextFlags, AText, FontBook::Ui(12),
+             QColor(0x22, 0x28, 0x30));
 }
 
 void Callout::Highlight(QPainter& APainter, const QRectF& ARect, const QColor& AColor) {

@@ -9,6 +9,9 @@
 // around what it explains.
 class Callout {
 public:
+  // Height a bubble of AWidth needs for AText.
+  static qreal Height(qreal AWidth, const QString& AText);
+  // Aborts if the text does not fit the body, so that no explanation is ever cut off.
   static void Bubble(QPainter& APainter, const QRectF& ABody, const QPointF& ATip, qreal ATailX, const QString& AText,
                      const QColor& AColor);
   static void Highlight(QPainter& APainter, const QRectF& ARect, const QColor& AColor);

@@ -121,25 +121,6 @@ void Chrome::CheckBox(QPainter& APainter, const QPointF& ATopLeft, bool AChecked
              UiFont(), Theme::Text);
 }
 
-void Chrome::Radio(QPainter& APainter, const QPointF& ATopLeft, bool AChecked, const QString& ACaption) {
-  const QRectF circle(ATopLeft, QSizeF(13, 13));
-  APainter.save();
-  QLinearGradient gradient(circle.topLeft(), circle.bottomLeft());
-  gradient.setColorAt(0, QColor(0xEE, 0xF2, 0xF7));
-  gradient.setColorAt(1, Qt::white);
-  APainter.setPen(QPen(QColor(0x7A, 0x8A, 0x9E), 1));
-  APainter.setBrush(gradient);
-  APainter.drawEllipse(circle.adjusted(0.5, 0.5, -0.5, -0.5));
-  if (AChecked) {
-    APainter.setPen(Qt::NoPen);
-    APainter.setBrush(QColor(0x1F, 0x4F, 0x8F));
-    APainter.drawEllipse(circle.center(), 3, 3);
-  }
-  APainter.restore();
-  Draw::Text(APainter, QRectF(circle.right() + 5, circle.top() - 4, 400, 21), Qt::AlignLeft | Qt::AlignVCenter,
-             ACaption, UiFont(), Theme::Text);
-}
-
 void Chrome::GroupBox(QPainter& APainter, const QRectF& ARect, const QString& ATitle) {
   const QFont font = UiFont();
   const QRectF frame = ARect.adjusted(0, 8, 0, 0);

@@ -32,7 +32,6 @@ public:
   static void Spin(QPainter& APainter, const QRectF& ARect, const QString& AText);
   // ATopLeft is the top-left corner of the 13-px box; the caption follows it.
   static void CheckBox(QPainter& APainter, const QPointF& ATopLeft, bool AChecked, const QString& ACaption);
-  static void Radio(QPainter& APainter, const QPointF& ATopLeft, bool AChecked, const QString& ACaption);
   static void GroupBox(QPainter& APainter, const QRectF& ARect, const QString& ATitle);
   static void Label(QPainter& APainter, const QRectF& ARect, const QString& AText, int AFlags = Qt::AlignLeft | Qt::AlignVCenter);
   static void ScrollBarV(QPainter& APainter, const QRectF& ARect, qreal AThumbStart, qreal AThumbLength);

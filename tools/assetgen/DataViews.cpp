@@ -42,10 +42,16 @@ void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
 
 void PaintAfterPlacement(QPainter& APainter, const DemoData& AData) {
   const ClassStatistics& stats = AData.Statistics();
-  const QString status = QStringLiteral("分班完成：%1 个班，总分均分极差 %2 分，男女人数差不超过 %3 人，同音姓名均已分开")
+  const auto& students = AData.Students().Students();
+  int together = 0;
+  for (const auto& [a, b] : AData.Students().SameSoundingPairs())
+    together += students.at(a - 1).PlacedClass == students.at(b - 1).PlacedClass ? 1 : 0;
+  const QString names = together == 0 ? QStringLiteral("同音姓名均已分开") : QStringLiteral("同音姓名 %1 组同班").arg(together);
+  const QString status = QStringLiteral("分班完成：%1 个班，总分均分极差 %2 分，男女人数差不超过 %3 人，%4")
                              .arg(Roster::kClassCount)
                              .arg(stats.Spread().Total, 0, 'f', 2)
-                             .arg(std::max(stats.Spread().Boys, stats.Spread().Girls));
+                             .arg(std::max(stats.Spread().Boys, stats.Spread().Girls))
+                             .arg(names);
   const QRectF content = DataViewFrame::Paint(APainter, AData, DataViewFrame::Page::Statistics, true, status);
   StatisticsPage::Paint(APainter, content, stats);
 }

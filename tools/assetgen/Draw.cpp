@@ -55,12 +55,6 @@ void Draw::Text(QPainter& APainter, const QRectF& ARect, int AFlags, const QStri
   APainter.restore();
 }
 
-void Draw::ShadowedText(QPainter& APainter, const QRectF& ARect, int AFlags, const QString& AText,
-                        const QFont& AFont, const QColor& AColor, const QColor& AShadow, qreal ADepth) {
-  Text(APainter, ARect.translated(ADepth, ADepth), AFlags, AText, AFont, AShadow);
-  Text(APainter, ARect, AFlags, AText, AFont, AColor);
-}
-
 qreal Draw::TextWidth(const QString& AText, const QFont& AFont) {
   return QFontMetricsF(AFont).horizontalAdvance(AText);
 }

@@ -19,9 +19,6 @@ public:
                          const QColor& ABottom, const QColor& AOutline);
   static void Text(QPainter& APainter, const QRectF& ARect, int AFlags, const QString& AText, const QFont& AFont,
                    const QColor& AColor);
-  // Text with a copy of itself offset by ADepth pixels underneath (embossed or shadowed labels).
-  static void ShadowedText(QPainter& APainter, const QRectF& ARect, int AFlags, const QString& AText,
-                           const QFont& AFont, const QColor& AColor, const QColor& AShadow, qreal ADepth);
   static qreal TextWidth(const QString& AText, const QFont& AFont);
   static QColor Mix(const QColor& AFrom, const QColor& ATo, qreal AAmount);
 };

@@ -44,8 +44,6 @@ void GridView::Paint(QPainter& APainter) const {
     const QRectF cell(x, header.top(), widths[c], headerHeight_ - 1);
     Draw::Text(APainter, cell.adjusted(kCellPadding, 0, -kCellPadding, 0), Qt::AlignVCenter | Qt::AlignHCenter,
                columns_[c].Title, font, Theme::Text);
-    if (static_cast<int>(c) == sortColumn_)
-      Chrome::Arrow(APainter, QPointF(cell.right() - 9, cell.center().y()), 7, Chrome::Direction::Down, QColor(0x6B, 0x7C, 0x92));
     x += widths[c];
     Draw::VLine(APainter, x - 1, header.top() + 3, header.bottom() - 3, Theme::HeaderLine);
     Draw::VLine(APainter, x, header.top() + 3, header.bottom() - 3, Qt::white);

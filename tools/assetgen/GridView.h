@@ -35,7 +35,6 @@ public:
     totalRows_ = ATotalRows;
     firstRow_ = AFirst;
   }
-  void SetSortColumn(int AColumn) { sortColumn_ = AColumn; }
 
   void Paint(QPainter& APainter) const;
   // Rows that fit under the header.
@@ -54,5 +53,4 @@ private:
   bool rowHeaderColumn_ = false;
   int selectedRow_ = -1;
   int totalRows_ = 0, firstRow_ = 0;
-  int sortColumn_ = -1;
 };

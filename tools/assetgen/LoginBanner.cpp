@@ -51,11 +51,11 @@ void PaintBanner(QPainter& APainter) {
   glow.setColorAt(1, QColor(255, 255, 255, 0));
   APainter.fillRect(area, glow);
 
-  Ribbon(APainter, -6, 16, 0.10, Qt::white);
-  Ribbon(APainter, 0, 10, 0.24, Qt::white);
-  Ribbon(APainter, 5, 6, 0.38, Qt::white);
-  Ribbon(APainter, 10, 3, 0.65, Qt::white);
-  Ribbon(APainter, 13, 1.5, 0.45, Qt::white);
+  Ribbon(APainter, -6, 16, 0.14, Qt::white);
+  Ribbon(APainter, 0, 10, 0.30, Qt::white);
+  Ribbon(APainter, 5, 6, 0.45, Qt::white);
+  Ribbon(APainter, 10, 3, 0.75, Qt::white);
+  Ribbon(APainter, 13, 1.5, 0.55, Qt::white);
 
   // Faint rings at the lower right.
   APainter.save();

@@ -1,5 +1,8 @@
 // The import window before import (a sheet with the column rules explained) and after import
 // (the roster as the product read it).
+#include <QtMath>
+#include <algorithm>
+
 #include "Callout.h"
 #include "Chrome.h"
 #include "Draw.h"
@@ -76,20 +79,23 @@ void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
   sheet.Paint(APainter);
 
   const std::vector<Rule> rules = {
-      {0, 0, QColor(0xD6, 0x3A, 0x2E), QStringLiteral("姓名列必须有，且姓名不能为空"), 10, 112},
-      {1, 1, QColor(0x8E, 0x4C, 0xC4), QStringLiteral("填了预分班级的学生直接分到该班"), 128, 116},
-      {2, 5, QColor(0x24, 0x6E, 0xC8),
-       QStringLiteral("列名以M开头的是成绩列(如M语文)，参与均衡，至少要有一列"), 250, 134},
-      {6, 7, QColor(0x2C, 0x98, 0x3C), QStringLiteral("列名以K开头的是类别列(如K性别)，各班均匀分布"), 392, 126},
-      {8, 10, QColor(0x7A, 0x84, 0x90), QStringLiteral("其余各列只作为备注信息带入，不参与分班"), 526, 148},
+      {0, 0, QColor(0xD6, 0x3A, 0x2E), QStringLiteral("姓名列必须有，\n且姓名不能为空"), 10, 108},
+      {1, 1, QColor(0x8E, 0x4C, 0xC4), QStringLiteral("填了预分班级的学生\n直接分到该班"), 124, 124},
+      {2, 5, QColor(0x24, 0x6E, 0xC8), QStringLiteral("M开头的列为成绩列\n(如M语文)，参与均衡，\n至少要有一列"), 254, 148},
+      {6, 7, QColor(0x2C, 0x98, 0x3C), QStringLiteral("K开头的列为类别列\n(如K性别)，\n在各班均匀分布"), 408, 126},
+      {8, 10, QColor(0x7A, 0x84, 0x90), QStringLiteral("其余的列只作为\n备注信息带入，\n不参与分班"), 540, 136},
   };
+
+
   const qreal bubbleTop = sheet.CellRect(kDataRows, 0).bottom() + 22;
+  qreal bubbleHeight = 0;
+  for (const Rule& rule : rules) bubbleHeight = std::max(bubbleHeight, Callout::Height(rule.BubbleWidth, rule.Text));
   for (const Rule& rule : rules) {
     const QRectF first = sheet.CellRect(0, rule.FirstColumn);
     const QRectF last = sheet.CellRect(kDataRows, rule.LastColumn);
     const QRectF frame(first.left() + 1, first.top() + 1, last.right() - first.left() - 3, last.bottom() - first.top() - 3);
     Callout::Highlight(APainter, frame, rule.Color);
-    const QRectF body(rule.BubbleLeft, bubbleTop, rule.BubbleWidth, 62);
+    const QRectF body(rule.BubbleLeft, bubbleTop, rule.BubbleWidth, qCeil(bubbleHeight));
     const qreal tailX = qBound(body.left() + 16, frame.center().x(), body.right() - 16);
     Callout::Bubble(APainter, body, QPointF(frame.center().x(), frame.bottom() + 1), tailX, rule.Text, rule.Color);
   }
@@ -98,7 +104,7 @@ void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
 void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
   const Roster& roster = AData.Students();
   const QRectF area = NewTaskFrame::Paint(APainter, 426,
-                                          QStringLiteral("黄色为同音姓名，分班时将分到不同班级。"));
+                                          QStringLiteral("黄色为同音姓名，将分到不同班。"));
   const QRectF gridArea(area.left(), area.top(), area.width(), area.height() - 22);
   GridView grid(gridArea, {{QStringLiteral("序号"), 44},
                            {QStringLiteral("姓名"), 84},

@@ -70,9 +70,8 @@ void SheetGrid::Paint(QPainter& APainter) const {
   for (const auto& [position, cell] : cells_) {
     QRectF rect = CellRect(position.first, position.second);
     if (cell.Span > 1) rect.setRight(CellRect(position.first, position.second + cell.Span - 1).right());
-    QFont font = style_.CellFont;
-    if (cell.Size > 0) font.setPixelSize(qRound(cell.Size));
-    font.setBold(cell.Bold);
+    QFont font = cell.Font.value_or(style_.CellFont);
+    if (cell.Bold) font.setBold(true);
     Draw::Text(APainter, rect.adjusted(4, 0, -4, -1), cell.Align | Qt::AlignVCenter, cell.Text, font,
                cell.Color.isValid() ? cell.Color : QColor(Qt::black));
   }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
     QColor Fill;       // invalid: none
     QColor Color;      // invalid: black
     int Span = 1;      // columns the text may use (merged title cells)
-    qreal Size = 0;    // 0: the style's cell font size
+    std::optional<QFont> Font;  // instead of the style's cell font (titles)
   };
 
   SheetGrid(const QRectF& AArea, const Style& AStyle, std::vector<qreal> AColumnWidths);

@@ -150,16 +150,6 @@ void SmallIcons::Chart(QPainter& APainter, const QRectF& ARect) {
   }
 }
 
-void SmallIcons::Refresh(QPainter& APainter, const QRectF& ARect) {
-  Box box(APainter, ARect);
-  CurvedArrow(APainter, true, QColor(0x2C, 0x8A, 0x3C));
-  APainter.save();
-  APainter.translate(16, 16);
-  APainter.rotate(180);
-  CurvedArrow(APainter, true, QColor(0x2A, 0x67, 0xB1));
-  APainter.restore();
-}
-
 void SmallIcons::Save(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0x24, 0x45, 0x78), 1));

@@ -12,7 +12,6 @@ public:
   static void Sheet(QPainter& APainter, const QRectF& ARect);
   static void Students(QPainter& APainter, const QRectF& ARect);
   static void Chart(QPainter& APainter, const QRectF& ARect);
-  static void Refresh(QPainter& APainter, const QRectF& ARect);
   static void Save(QPainter& APainter, const QRectF& ARect);
   static void Undo(QPainter& APainter, const QRectF& ARect);
   static void Redo(QPainter& APainter, const QRectF& ARect);

@@ -30,8 +30,7 @@ QTransform Camera(const QSizeF& ASize) {
 void ScoreSheet(QPainter& APainter, const QSizeF& APaper, const DemoData& AData, int AFirstRow, bool AClassSheet) {
   APainter.fillRect(QRectF(QPointF(0, 0), APaper), QColor(0xFB, 0xFA, 0xF6));
   const QColor ink(0x2A, 0x2A, 0x2E);
-  QFont title = FontBook::Song(15, true);
-  APainter.setFont(title);
+  APainter.setFont(FontBook::Hei(16));
   APainter.setPen(ink);
   APainter.drawText(QRectF(0, 18, APaper.width(), 24), Qt::AlignCenter,
                     AClassSheet ? QStringLiteral("2014级各班成绩统计表") : QStringLiteral("2014级新生入学成绩汇总表"));

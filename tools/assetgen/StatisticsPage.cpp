@@ -13,13 +13,13 @@ namespace {
 
 QString Mean(double AValue) { return QString::number(AValue, 'f', 2); }
 
-QStringList Cells(const QString& ALabel, const ClassStatistics::Row& ARow, bool AMeans = true) {
+QStringList Cells(const QString& ALabel, const ClassStatistics::Row& ARow) {
   const auto count = [](int AValue) { return QString::number(AValue); };
   return {ALabel,
-          AMeans ? Mean(ARow.Chinese) : QString(),
-          AMeans ? Mean(ARow.Math) : QString(),
-          AMeans ? Mean(ARow.English) : QString(),
-          AMeans ? Mean(ARow.Total) : QString(),
+          Mean(ARow.Chinese),
+          Mean(ARow.Math),
+          Mean(ARow.English),
+          Mean(ARow.Total),
           count(ARow.Girls),
           count(ARow.Boys),
           count(ARow.Size),

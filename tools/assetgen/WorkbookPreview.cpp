@@ -51,8 +51,8 @@ void PaintWorkbook(QPainter& APainter, const DemoData& AData) {
   using Cell = SheetGrid::Cell;
   const QColor headerFill(0xDD, 0xEE, 0xEC);
   sheet.SetRowHeight(0, 30);
-  sheet.SetCell(0, 0, Cell{QStringLiteral("2014级新生分班结果——一班（%1人）").arg(students.size()), Qt::AlignHCenter, true,
-                           QColor(), QColor(), 7, 16});
+  sheet.SetCell(0, 0, Cell{QStringLiteral("2014级新生分班结果——一班（%1人）").arg(students.size()), Qt::AlignHCenter, false,
+                           QColor(), QColor(), 7, FontBook::Hei(17)});
   const QStringList headers = {QStringLiteral("序号"), QStringLiteral("姓名"), QStringLiteral("语文"), QStringLiteral("数学"),
                                QStringLiteral("英语"), QStringLiteral("总分"), QStringLiteral("性别")};
   for (int c = 0; c < headers.size(); ++c) sheet.SetCell(1, c, Cell{headers[c], Qt::AlignHCenter, true, headerFill});

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 
+#include "Canvas.h"
 #include "Chrome.h"
 #include "Draw.h"
 #include "FontBook.h"
@@ -34,17 +35,38 @@ void AppMark(QPainter& APainter, const QRectF& ARect) {
   APainter.restore();
 }
 
+// An icon reduced to its shape in the title text's colour.
+void LightIcon(QPainter& APainter, const QRectF& ARect, void (*AIcon)(QPainter&, const QRectF&)) {
+  QImage layer = Canvas::Layer(APainter, ARect.size().toSize());
+  {
+    QPainter icon(&layer);
+    icon.setRenderHint(QPainter::Antialiasing);
+    AIcon(icon, QRectF(QPointF(0, 0), ARect.size()));
+    icon.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    icon.fillRect(QRectF(QPointF(0, 0), ARect.size()), kTitleText);
+  }
+  APainter.drawImage(ARect.topLeft(), layer);
+}
+
+// A disk drawn in outline, as quick-access buttons on a dark bar are.
+void SaveOutline(QPainter& APainter, const QRectF& ARect) {
+  APainter.save();
+  APainter.setPen(QPen(kTitleText, 1.2));
+  APainter.setBrush(Qt::NoBrush);
+  APainter.drawRoundedRect(ARect.adjusted(1.5, 1.5, -1.5, -1.5), 1.5, 1.5);
+  APainter.drawRect(QRectF(ARect.left() + 4.5, ARect.top() + 1.5, 7, 4.5));
+  APainter.drawRect(QRectF(ARect.left() + 4, ARect.top() + 9, 8, 5.5));
+  APainter.restore();
+}
+
 void TitleBar(QPainter& APainter, const QString& ATitle) {
   const QRectF bar(0, 0, WorkbookWindow::kWidth, kTitleHeight);
   APainter.fillRect(bar, kTitleBar);
   AppMark(APainter, QRectF(8, 7, 16, 16));
-  // Quick access: save, undo, redo, on the dark bar.
-  APainter.save();
-  APainter.setOpacity(0.92);
-  SmallIcons::Save(APainter, QRectF(36, 7, 16, 16));
-  SmallIcons::Undo(APainter, QRectF(60, 7, 16, 16));
-  SmallIcons::Redo(APainter, QRectF(82, 7, 16, 16));
-  APainter.restore();
+  // Quick access: save, undo, redo, light on the dark bar.
+  SaveOutline(APainter, QRectF(36, 7, 16, 16));
+  LightIcon(APainter, QRectF(60, 7, 16, 16), SmallIcons::Undo);
+  LightIcon(APainter, QRectF(82, 7, 16, 16), SmallIcons::Redo);
   Draw::VLine(APainter, 106, 8, 22, QColor(0x5A, 0x6A, 0x7A));
   Draw::Text(APainter, bar, Qt::AlignCenter, ATitle, FontBook::Ui(12), kTitleText);
 
