@@ -8,6 +8,8 @@ namespace {
 Roster PlacedRoster() {
   Roster roster = Roster::Generate();
   Placement::Place(roster);
+  const QString violation = Placement::Violation(roster);
+  if (!violation.isEmpty()) qFatal("placement broken: %s", qPrintable(violation));
   return roster;
 }
 }  // namespace

@@ -51,6 +51,20 @@ double Deviation(const Tally& ATally, const Targets& ATargets) {
 
 }  // namespace
 
+QString Placement::Violation(const Roster& ARoster) {
+  const auto& students = ARoster.Students();
+  std::array<int, kClasses + 1> sizes{};
+  for (const Student& student : students) {
+    if (student.PlacedClass < 1 || student.PlacedClass > kClasses) return QStringLiteral("row %1 not placed").arg(student.Row);
+    if (student.PresetClass && student.PresetClass != student.PlacedClass)
+      return QStringLiteral("row %1 left its preset class").arg(student.Row);
+    ++sizes[student.PlacedClass];
+  }
+  for (int c = 1; c <= kClasses; ++c)
+    if (sizes[c] != ClassSize(c, static_cast<int>(students.size()))) return QStringLiteral("class %1 has %2 students").arg(c).arg(sizes[c]);
+  return QString();
+}
+
 int Placement::ClassSize(int AClass, int AStudentCount) {
   return AStudentCount / kClasses + (AClass <= AStudentCount % kClasses ? 1 : 0);
 }

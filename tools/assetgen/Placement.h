@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include "Roster.h"
 
 // A real balanced placement, as the demonstrated product would make it: serpentine order by
@@ -8,6 +10,9 @@ class Placement {
 public:
   // Sets PlacedClass of every student.
   static void Place(Roster& ARoster);
+  // What the screenshots state about a placement that does not hold (presets kept, class
+  // sizes); empty when all hold.
+  static QString Violation(const Roster& ARoster);
   // Class sizes: the remainder goes to the first classes.
   static int ClassSize(int AClass, int AStudentCount);
 };

@@ -112,8 +112,9 @@ void SheetGrid::Paint(QPainter& APainter) const {
     APainter.setPen(QPen(style_.ActiveFrame, 2));
     APainter.setBrush(Qt::NoBrush);
     APainter.drawRect(active.adjusted(-0.5, -0.5, -0.5, -0.5));
+    // Fill handle: a small square on the corner, set off by a white ring.
+    APainter.fillRect(QRectF(active.right() - 4, active.bottom() - 4, 7, 7), Qt::white);
     APainter.fillRect(QRectF(active.right() - 3, active.bottom() - 3, 5, 5), style_.ActiveFrame);
-    APainter.fillRect(QRectF(active.right() - 2, active.bottom() - 2, 3, 3), style_.ActiveFrame);
   }
   APainter.restore();
 }

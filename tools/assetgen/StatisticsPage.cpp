@@ -53,7 +53,6 @@ void Table(QPainter& APainter, const QRectF& ARect, const ClassStatistics& AStat
   grid.SetRowFill(intake, QColor(0xEC, 0xF2, 0xF9));
   grid.SetBoldRow(intake + 3);
   grid.SetRowFill(intake + 3, QColor(0xFF, 0xF7, 0xD6));
-  grid.SetSelectedRow(-1);
   grid.Paint(APainter);
 }
 
