@@ -76,35 +76,51 @@ TEST(ProgressBar, IsTwentyFourPixelsHighUnlessSet) {
 
 // ---------------------------------------------------------------------------------------------
 
-TEST(ShapeButton, TransparentCornersAreNeitherDrawnNorClickable) {
+struct ShapeCase {
+  const char* Up;
+  const char* Down;
+  QPoint Transparent;  // (x, -1): the bottom row
+};
+
+TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
+  const ShapeCase cases[] = {
+      {"main_startbar_up.png", "main_startbar_down.png", {1, 1}},  // alpha: a rounded corner
+      {"login_banner.jpg", "login_banner.jpg", {0, -1}},           // no alpha: the bottom-left colour
+  };
   auto form = ShownForm(new TestForm);
   auto* panel = new TRzPanel(form.get(), "Panel");
   panel->SetBounds(0, 0, 360, 240);
   panel->SetColor(0x00FF00);  // lime shows wherever the button draws nothing
-  auto* button = new TRzShapeButton(panel, "Shape");
-  button->SetBounds(20, 20, 241, 58);
-  button->SetBitmaps({"main_startbar_up.png", "start bar"}, {"main_startbar_down.png", "start bar"});
-  int clicks = 0;
-  button->OnClick = [&](TObject*) { ++clicks; };
-  const QSize face = PictureSize("main_startbar_up.png");
-  ASSERT_TRUE(face.isValid());
+  for (const ShapeCase& c : cases) {
+    auto* button = new TRzShapeButton(panel, "Shape");
+    button->SetBounds(20, 20, 340, 70);
+    button->SetBitmaps({c.Up, "face"}, {c.Down, "face"});
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    const QSize face = PictureSize(c.Up);
+    ASSERT_TRUE(face.isValid()) << c.Up;
+    const QPoint clear(c.Transparent.x(), c.Transparent.y() < 0 ? face.height() - 1 : c.Transparent.y());
+    const QPoint middle(face.width() / 2, face.height() / 2);
 
-  const QImage rest = GrabOf(panel);
-  EXPECT_TRUE(Near(rest.pixelColor(20, 20), QColor(0, 255, 0))) << "the corner is not drawn";
-  const QPoint middle(face.width() / 2, face.height() / 2);
-  EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0))) << "the face is drawn";
+    const QImage rest = GrabOf(panel);
+    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0))) << c.Up << ": not drawn";
+    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0))) << c.Up << ": face drawn";
 
-  QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(1, 1));  // (0, 0) would mean the centre
-  EXPECT_EQ(clicks, 0) << "a click on the transparent corner";
-  QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, middle);
-  EXPECT_EQ(clicks, 1) << "a click on the face";
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, clear);
+    EXPECT_EQ(clicks, 0) << c.Up << ": a click on a transparent pixel";
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks, 1) << c.Up << ": a click on the face";
 
-  QTest::mousePress(button->Widget(), Qt::LeftButton, {}, middle);
-  EXPECT_TRUE(button->Pressed());
-  EXPECT_NE(GrabOf(panel), rest) << "the pressed picture is shown while the mouse is held";
-  QTest::mouseRelease(button->Widget(), Qt::LeftButton, {}, middle);
-  EXPECT_EQ(clicks, 2);
-  EXPECT_EQ(GrabOf(panel), rest);
+    QTest::mousePress(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(button->Pressed());
+    if (std::string(c.Up) != c.Down) {
+      EXPECT_NE(GrabOf(panel), rest) << c.Up << ": the pressed picture while held";
+    }
+    QTest::mouseRelease(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(GrabOf(panel), rest);
+    delete button;
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
