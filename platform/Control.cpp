@@ -194,6 +194,8 @@ void TWinControl::RemoveControl(TControl* AControl) {
 
 void TWinControl::BoundsChanged() { AlignControls(); }
 
+void TWinControl::AdjustClientRect(int&, int&, int&, int&) const {}
+
 void TWinControl::AlignControls() {
   const int dw = lastWidth_ < 0 ? 0 : Width() - lastWidth_;
   const int dh = lastHeight_ < 0 ? 0 : Height() - lastHeight_;
@@ -213,6 +215,7 @@ void TWinControl::AlignControls() {
 
   // Docking: top and bottom edges first, then left and right, then the rest to alClient.
   int left = 0, top = 0, right = Width(), bottom = Height();
+  AdjustClientRect(left, top, right, bottom);
   for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
     for (TControl* c : controls_) {
       if (c->align_ != pass || !c->visible_) continue;

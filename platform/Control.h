@@ -125,6 +125,8 @@ protected:
   TWinControl(TComponent* AOwner, TWinControl* AParent, const std::string& AName, TControlLayer ALayer,
               QWidget* AWidget = nullptr);
   void BoundsChanged() override;
+  // The area docked children share: the whole control, less what a frame takes.
+  virtual void AdjustClientRect(int& ALeft, int& ATop, int& ARight, int& ABottom) const;
 
 private:
   friend class TControl;

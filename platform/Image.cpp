@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "PaintCache.h"
 #include "QtBridge.h"
 
 TImage::TImage(TWinControl* AParent, const std::string& AName)
@@ -30,7 +31,7 @@ void TImage::SetAutoSize(bool AValue) {
 
 void TImage::Paint(QPainter& APainter) {
   if (picture_.Empty()) return;
-  const QPixmap pixmap = LoadPicture(picture_.Resource, DevicePixelRatioOf(Widget()));
+  const QPixmap pixmap = LoadPicture(picture_.Resource, PaintRatio(APainter));
   if (pixmap.isNull()) return;
   if (stretch_) {
     APainter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -19,12 +19,14 @@ TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
 void TRzPanel::SetBorderOuter(TFrameStyle AValue) {
   if (borderOuter_ == AValue) return;
   borderOuter_ = AValue;
+  AlignControls();
   Changed();
 }
 
 void TRzPanel::SetBorderSides(TSides AValue) {
   if (borderSides_ == AValue) return;
   borderSides_ = AValue;
+  AlignControls();
   Changed();
 }
 
@@ -82,6 +84,16 @@ void TRzPanel::Paint(QPainter& APainter) {
     }
     if (borderOuter_ == fsFlatRounded) PaintFlatRoundedFrame(painter, all);
   });
+}
+
+void TRzPanel::AdjustClientRect(int& ALeft, int& ATop, int& ARight, int& ABottom) const {
+  if (borderOuter_ != fsFlatRounded) return;
+  // Docked children sit inside the two-line frame.
+  constexpr int frame = 2;
+  if (borderSides_ & sdLeft) ALeft += frame;
+  if (borderSides_ & sdTop) ATop += frame;
+  if (borderSides_ & sdRight) ARight -= frame;
+  if (borderSides_ & sdBottom) ABottom -= frame;
 }
 
 void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const {

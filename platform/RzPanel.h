@@ -24,6 +24,7 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
+  void AdjustClientRect(int& ALeft, int& ATop, int& ARight, int& ABottom) const override;
   void Changed() override;
 
 private:
