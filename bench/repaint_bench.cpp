@@ -13,6 +13,7 @@
 #include "PaintCache.h"
 #include "RzPanel.h"
 #include "sLabelFX.h"
+#include "主窗口.h"
 
 namespace {
 
@@ -52,15 +53,23 @@ QImage BackingImage(QWidget* AWindow) {
   return image;
 }
 
+template <class T>
+T* Shown(T* AForm) {
+  AForm->Show();
+  // The window paints only once the window system has exposed it.
+  while (!AForm->Widget()->windowHandle() || !AForm->Widget()->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return AForm;
+}
+
 RepaintForm* Form() {
-  static RepaintForm* form = [] {
-    auto* f = new RepaintForm;
-    f->Show();
-    // The window paints only once the window system has exposed it.
-    while (!f->Widget()->windowHandle() || !f->Widget()->windowHandle()->isExposed())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return f;
-  }();
+  static RepaintForm* form = Shown(new RepaintForm);
+  return form;
+}
+
+// The demo's own main window in its first stage.
+TFM主窗口* MainWindow() {
+  static TFM主窗口* form = Shown(TForm::Create<TFM主窗口>(Application));
   return form;
 }
 
@@ -81,6 +90,14 @@ void BM_RepaintUncached(benchmark::State& AState) {
   }
 }
 BENCHMARK(BM_RepaintUncached)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintMainWindow(benchmark::State& AState) {
+  QWidget* window = MainWindow()->Widget();
+  QImage target = BackingImage(window);
+  Repaint(window, target);
+  for (auto _ : AState) Repaint(window, target);
+}
+BENCHMARK(BM_RepaintMainWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
