@@ -62,9 +62,8 @@ TEST(NewTask, ImportClearAndImportAgainRunTheProgressTwice) {
   ModalScript script;
   auto dialog = script.At(caption::NewTask);
   dialog.Do("before the import", ExpectDisplay(1))
-      .Do("focus on 导入名单", [](QWidget* AWindow) {
-        EXPECT_TRUE(Find<TRzBitBtn>(FormOf(AWindow), "BtnImport")->Focused());
-      })
+      .Do("focus on 导入名单",
+          [](QWidget* AWindow) { EXPECT_TRUE(Find<TRzBitBtn>(FormOf(AWindow), "BtnImport")->Focused()); })
       .Press(Qt::Key_Return);
   // The new display comes only after the progress has closed.
   script.At(caption::Import)

@@ -16,8 +16,8 @@
 #include "Form.h"
 #include "Label.h"
 #include "ModalScript.h"
-#include "ProbeForm.h"
 #include "Pixels.h"
+#include "ProbeForm.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
@@ -58,8 +58,8 @@ TEST(ModalLoop, ReturnsTheResultOfWhatEndedIt) {
       {"Enter on the first focusable button", [](auto& w) { w.Press(Qt::Key_Return); }, mrCancel},
       {"Space on the first focusable button", [](auto& w) { w.Press(Qt::Key_Space); }, mrCancel},
       {"Tab to OK, then Enter", [](auto& w) { w.Press(Qt::Key_Tab).Press(Qt::Key_Return); }, mrOk},
-      {"Tab twice wraps past the disabled box", [](auto& w) { w.Press(Qt::Key_Tab).Press(Qt::Key_Tab).Press(Qt::Key_Space); },
-       mrCancel},
+      {"Tab twice wraps past the disabled box",
+       [](auto& w) { w.Press(Qt::Key_Tab).Press(Qt::Key_Tab).Press(Qt::Key_Space); }, mrCancel},
       {"title-bar close", [](auto& w) { w.RequestClose(); }, mrCancel},
       {"Alt+F4", [](auto& w) { w.Press(Qt::Key_F4, Qt::AltModifier); }, mrCancel},
   };
@@ -109,8 +109,10 @@ TEST(ModalLoop, ACloseRequestEndsOnlyAWindowWithASystemMenu) {
       TProbe probe(Application, c.look);
       ModalScript script;
       auto window = script.At("Probe");
-      if (altF4) window.Press(Qt::Key_F4, Qt::AltModifier);
-      else window.RequestClose();
+      if (altF4)
+        window.Press(Qt::Key_F4, Qt::AltModifier);
+      else
+        window.RequestClose();
       // A close that is ignored leaves the window up: end it with OK.
       if (!c.userMayClose) window.Press(Qt::Key_Escape).Click("Ok");
       EXPECT_EQ(RunModal(&probe, script), c.userMayClose ? mrCancel : mrOk);
@@ -265,10 +267,8 @@ TEST(MessageBox, ButtonsKeysAndResults) {
       {"question, 否(N)", MB_YESNO, [](auto& w) { w.Click("否(N)"); }, IDNO},
       {"question, key Y", MB_YESNO, [](auto& w) { w.Press(Qt::Key_Y); }, IDYES},
       {"question, key N", MB_YESNO, [](auto& w) { w.Press(Qt::Key_N); }, IDNO},
-      {"question ignores Esc and the close request",
-       MB_YESNO,
-       [](auto& w) { w.Press(Qt::Key_Escape).RequestClose().Press(Qt::Key_F4, Qt::AltModifier).Click("否(N)"); },
-       IDNO},
+      {"question ignores Esc and the close request", MB_YESNO,
+       [](auto& w) { w.Press(Qt::Key_Escape).RequestClose().Press(Qt::Key_F4, Qt::AltModifier).Click("否(N)"); }, IDNO},
   };
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -371,7 +371,7 @@ TEST(Decorations, ClicksPassThroughAndButtonsStayOnTop) {
 
   const QImage image = Grab(probe.Widget());
   Keep(image, "framework_decorations");
-  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));  // the button's face, not the shape
+  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));    // the button's face, not the shape
   EXPECT_TRUE(Near(ColorAt(image, {5, 72}), QColor(255, 0, 0), 40));  // the pen around it
   probe.Hide();
 }

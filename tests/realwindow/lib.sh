@@ -71,9 +71,10 @@ rw_wait_unmapped() {
   rw_fail "window $1 ($2) is still up after ${RW_DEADLINE}s"
 }
 
-# "X Y WIDTH HEIGHT" of a window's client area on the screen.
+# "X Y WIDTH HEIGHT" of a window's client area on the screen ("root": the screen).
 rw_geometry() {
-  xwininfo -id "$1" | awk '
+  if [ "$1" = root ]; then set -- -root; else set -- -id "$1"; fi
+  xwininfo "$@" | awk '
     /Absolute upper-left X:/ {x=$NF} /Absolute upper-left Y:/ {y=$NF}
     /^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF}
     END {print x, y, w, h}'

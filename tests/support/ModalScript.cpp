@@ -4,11 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QKeySequence>
-#include <QMenu>
-#include <QThread>
-#include <algorithm>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -116,11 +112,7 @@ void ModalScript::WindDown() {
   windingDown_ = true;
   if (!poll_.isActive()) poll_.start();
   if (Application && !Application->Terminated()) Application->Terminate();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || FormOf(w)) continue;
-    if (auto* menu = qobject_cast<QMenu*>(w)) menu->close();
-    else if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->done(QDialog::Rejected);
-  }
+  DismissBoxesAndMenus();
 }
 
 std::string ModalScript::Describe(const QWidget* AWindow) const {
@@ -140,23 +132,6 @@ void ModalScript::Advance() {
   stepStarted_ = Clock::now();
 }
 
-bool ModalScript::Settled(QWidget* ATop) {
-  // A window is settled when the poll runs in the shallowest event loop it has been seen on
-  // top in: its own modal loop, or the loop it was shown in. Deeper, a handler under it has
-  // not returned yet (a message box just closed, a dialog's loop unwinding) and the window may
-  // show a half-done state that no user could act on.
-  if (!ATop) return true;
-  const int level = QThread::currentThread()->loopLevel();
-  std::erase_if(levels_, [](const auto& AEntry) { return AEntry.first.isNull(); });
-  for (auto& [window, lowest] : levels_) {
-    if (window != ATop) continue;
-    lowest = std::min(lowest, level);
-    return level == lowest;
-  }
-  levels_.emplace_back(ATop, level);
-  return true;
-}
-
 void ModalScript::Poll() {
   if (windingDown_) return WindDown();
   const auto now = Clock::now();
@@ -164,7 +139,7 @@ void ModalScript::Poll() {
   if (actionPending_) return;
 
   QWidget* top = TopWindow();
-  const bool settled = Settled(top);
+  const bool settled = settled_.Settled(top);
   if (top != shownTop_) {
     shownTop_ = top;
     topSince_ = now;

@@ -9,10 +9,10 @@
 //   FM主窗口->Play();          // returns when the flow is over
 //   EXPECT_TRUE(script.Finish());
 //
-// A timer looks at the top window every few milliseconds; when it is the next expected one the
-// step's action is posted to the event loop, so an action that opens a nested modal loop never
-// blocks the runner. Every step has a deadline. On a missed deadline, or a window that stays
-// up after the script has ended, the failure is recorded and everything is wound down
+// A timer looks at the top window every few milliseconds; when it is the next expected one and
+// settled (see SettledWindows) the step's action is posted to the event loop, so an action
+// that opens a nested modal loop never blocks the runner. Every step has a deadline. On a missed deadline, or a window
+// that stays up after the script has ended, the failure is recorded and everything is wound down
 // (Application->Terminate(), open message boxes and menus dismissed) so the test returns.
 #include <QObject>
 #include <QPointer>
@@ -21,15 +21,16 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "SettledWindows.h"
 
 class QWidget;
 
 namespace harness {
 
 class ModalScript {
-public:
+ public:
   using Action = std::function<void(QWidget* AWindow)>;
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds DefaultDeadline{5000};
@@ -40,7 +41,7 @@ public:
 
   // Adds steps for one expected window; every call adds one step, in order.
   class Window {
-  public:
+   public:
     // A control by object name; on a message box, the button with that text.
     Window& Click(const std::string& ATarget);
     Window& Press(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier);
@@ -50,7 +51,7 @@ public:
     // Nothing to do: the window must appear and then close by itself.
     Window& AwaitSelfClose(std::chrono::milliseconds ADeadline = SelfCloseDeadline);
 
-  private:
+   private:
     friend class ModalScript;
     Window(ModalScript& AScript, std::string ACaption, std::string AText)
         : script_(AScript), caption_(std::move(ACaption)), text_(std::move(AText)) {}
@@ -86,7 +87,7 @@ public:
   // Records a failure and winds everything down. Usable from checks and actions.
   void Fail(const std::string& AMessage);
 
-private:
+ private:
   struct Step {
     std::string caption, text, what;
     Action action;  // empty: wait for the window to close itself
@@ -99,7 +100,6 @@ private:
   void Poll();
   void Advance();
   void WindDown();
-  bool Settled(QWidget* ATop);
   std::string Describe(const QWidget* AWindow) const;
   bool Matches(const QWidget* AWindow, const Step& AStep) const;
 
@@ -111,7 +111,7 @@ private:
   bool failed_ = false, windingDown_ = false;
   Clock::time_point started_, stepStarted_, topSince_;
   QPointer<QWidget> shownTop_, checkedTop_;
-  std::vector<std::pair<QPointer<QWidget>, int>> levels_;  // shallowest loop level seen per window
+  SettledWindows settled_;
   std::chrono::milliseconds totalDeadline_{120000};
   std::function<void(QWidget*)> check_;
   std::vector<std::string> log_;

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 #include <functional>
 
@@ -52,7 +54,8 @@ std::string Text(const QWidget* AWindow) {
       if (!c->Caption().empty()) out += c->Caption() + "\n";
     return out;
   }
-  for (QLabel* label : AWindow->findChildren<QLabel*>()) out += label->text().toStdString() + "\n";
+  for (QLabel* label : AWindow->findChildren<QLabel*>())
+    if (!label->text().isEmpty()) out += label->text().toStdString() + "\n";
   return out;
 }
 
@@ -95,6 +98,16 @@ QAbstractButton* FindButton(const QWidget* AWindow, std::string_view AText) {
     if (text.toStdString() == AText) return b;
   }
   return nullptr;
+}
+
+void DismissBoxesAndMenus() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || FormOf(w)) continue;
+    if (auto* menu = qobject_cast<QMenu*>(w))
+      menu->close();
+    else if (auto* dialog = qobject_cast<QDialog*>(w))
+      dialog->done(QDialog::Rejected);
+  }
 }
 
 }  // namespace harness
