@@ -1,35 +1,37 @@
 #!/usr/bin/env bash
-# Whole-process start-up: from exec to the first window mapped on a real X server, for the demo's
-# login and for a bare Qt program with one window and one button, side by side.
-# Usage: bench/startup.sh [path to VexlorFBDemo] [runs]
+# Whole-process start-up on a real X server (Xvfb, black root, no window manager): from exec to
+# the first window mapped and to its first frame on the screen (bench/first_paint watches from
+# outside), for the demo's login and for a bare Qt program with one window and one button.
+# Medians of several runs, and the demo-to-bare ratio.
+# Usage: bench/startup.sh BUILD_DIR [runs]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-demo=${1:-$root/build/app/VexlorFBDemo}
-runs=${2:-9}
+build=$(cd "${1:?build folder with app/VexlorFBDemo, bench/bare and bench/first_paint}" && pwd)
+runs=${2:-11}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-g++ -O2 -fPIC "$root/bench/bare/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-# Milliseconds from start until a viewable window with the title exists.
-time_to_window() {
-  local title=$1; shift
-  local start end
-  start=$(date +%s%N)
-  "$@" >/dev/null 2>&1 & local pid=$!
-  until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do sleep 0.002; done
-  end=$(date +%s%N)
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo $(((end - start) / 1000000))
-}
+Xvfb -displayfd 3 -br -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset QT_QPA_PLATFORM
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-for _ in $(seq "$runs"); do time_to_window bare "$work/bare"; done | median >"$work/bare.ms"
-for _ in $(seq "$runs"); do time_to_window 登录 "$demo"; done | median >"$work/demo.ms"
-bare=$(cat "$work/bare.ms") demo=$(cat "$work/demo.ms")
-echo "first window, median of $runs: bare Qt ${bare} ms, demo login ${demo} ms, ratio $(awk -v d="$demo" -v b="$bare" 'BEGIN{printf "%.2f", d/b}')"
+measure() {  # name caption program
+  local i
+  # One unmeasured start first, so that every measured one finds the files in the page cache.
+  "$build/bench/first_paint" "$2" "$3" >/dev/null
+  for i in $(seq "$runs"); do "$build/bench/first_paint" "$2" "$3"; done >"$work/$1"
+  cut -d' ' -f1 "$work/$1" | median >"$work/$1.mapped"
+  cut -d' ' -f2 "$work/$1" | median >"$work/$1.painted"
+}
+
+measure bare bare "$build/bench/bare"
+measure demo 登录 "$build/app/VexlorFBDemo"
+bm=$(cat "$work/bare.mapped") bp=$(cat "$work/bare.painted")
+dm=$(cat "$work/demo.mapped") dp=$(cat "$work/demo.painted")
+echo "start-up, median of $runs runs (ms from exec):"
+echo "  bare Qt window: mapped $bm, first painted $bp"
+echo "  demo login:     mapped $dm, first painted $dp"
+echo "  ratio demo/bare to first paint: $(awk -v d="$dp" -v b="$bp" 'BEGIN{printf "%.2f", d/b}')"

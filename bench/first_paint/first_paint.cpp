@@ -1,0 +1,132 @@
+// Times a program's start from outside, on a running X server: from the moment it is started
+// until its window with the given caption is mapped, and until that window's first frame is on
+// the screen (most of a grid of sample points no longer black, the colour of a window nothing
+// has painted yet on a bare X server). Prints "MAPPED_MS PAINTED_MS", then ends the program.
+// Usage: first_paint CAPTION PROGRAM [ARGS...]
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(AConnection, xcb_intern_atom(AConnection, 0, std::strlen(AName), AName), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+std::string Title(xcb_connection_t* AConnection, xcb_window_t AWindow, xcb_atom_t AProperty) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      AConnection, xcb_get_property(AConnection, 0, AWindow, AProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+  std::string title;
+  if (reply) title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  std::free(reply);
+  return title;
+}
+
+// The viewable top-level window with the caption (no window manager: top-levels are the root's
+// children), or 0.
+xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption,
+                        xcb_atom_t ANetName) {
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(AConnection, xcb_query_tree(AConnection, ARoot), nullptr);
+  if (!tree) return 0;
+  xcb_window_t found = 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(AConnection, xcb_get_window_attributes(AConnection, children[i]), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (viewable && (Title(AConnection, children[i], ANetName) == ACaption ||
+                     Title(AConnection, children[i], XCB_ATOM_WM_NAME) == ACaption))
+      found = children[i];
+  }
+  std::free(tree);
+  return found;
+}
+
+// Whether most points of a 5 x 5 grid over the window are no longer black.
+bool Painted(xcb_connection_t* AConnection, xcb_window_t AWindow) {
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(AConnection, xcb_get_geometry(AConnection, AWindow), nullptr);
+  if (!geometry) return false;
+  const int width = geometry->width, height = geometry->height;
+  std::free(geometry);
+  xcb_get_image_reply_t* image = xcb_get_image_reply(
+      AConnection, xcb_get_image(AConnection, XCB_IMAGE_FORMAT_Z_PIXMAP, AWindow, 0, 0, width, height, ~0u), nullptr);
+  if (!image) return false;
+  const uint8_t* data = xcb_get_image_data(image);
+  const int stride = xcb_get_image_data_length(image) / height;
+  int lit = 0;
+  for (int gy = 1; gy <= 5; ++gy)
+    for (int gx = 1; gx <= 5; ++gx) {
+      const uint8_t* pixel = data + (height * gy / 6) * stride + (width * gx / 6) * 4;
+      if (pixel[0] > 32 || pixel[1] > 32 || pixel[2] > 32) ++lit;
+    }
+  std::free(image);
+  return lit > 12;
+}
+
+double MillisecondsSince(Clock::time_point AStart) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - AStart).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: first_paint CAPTION PROGRAM [ARGS...]\n");
+    return 2;
+  }
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection)) {
+    std::fprintf(stderr, "first_paint: cannot open the display\n");
+    return 1;
+  }
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  const xcb_atom_t netName = Atom(connection, "_NET_WM_NAME");
+  const std::string caption = argv[1];
+
+  const Clock::time_point start = Clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execvp(argv[2], argv + 2);
+    _exit(127);
+  }
+  double mapped = -1, painted = -1;
+  xcb_window_t window = 0;
+  while (MillisecondsSince(start) < 30000) {
+    if (!window && (window = FindMapped(connection, root, caption, netName))) mapped = MillisecondsSince(start);
+    if (window && Painted(connection, window)) {
+      painted = MillisecondsSince(start);
+      break;
+    }
+    if (waitpid(child, nullptr, WNOHANG) == child) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
+  xcb_disconnect(connection);
+  if (painted < 0) {
+    std::fprintf(stderr, "first_paint: no painted window '%s' within 30 s\n", caption.c_str());
+    return 1;
+  }
+  std::printf("%.1f %.1f\n", mapped, painted);
+  return 0;
+}

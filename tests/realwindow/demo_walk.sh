@@ -1,0 +1,66 @@
+# The walk through one demo run with the mouse and the keyboard (sourced after lib.sh), shared by
+# the whole-demo test and the replay benchmark. With RW_SHOTS set, every step leaves a
+# screenshot there. Positions are the controls' centres in their windows.
+
+rw_step=0
+rw_step_shot() {
+  [ -n "${RW_SHOTS:-}" ] || return 0
+  rw_step=$((rw_step + 1))
+  rw_shot "$(printf '%02d' "$rw_step")-$1"
+}
+
+# A message box (caption 提示) answered with a key: Return takes the default button (确定, or
+# 是(Y) on the question), n answers No.
+rw_answer_box() {
+  local box
+  box=$(rw_wait_window "提示")
+  rw_step_shot "$1"
+  rw_key "$2"
+  rw_wait_unmapped "$box" "message box $1"
+}
+
+# A progress window that must close by itself.
+rw_await_progress() {
+  local progress
+  progress=$(rw_wait_window "$1")
+  [ -z "${RW_SHOTS:-}" ] || sleep 0.2  # part way through
+  rw_step_shot "$2"
+  rw_wait_unmapped "$progress" "$1"
+}
+
+# Login to the replay question, answered with the key given ("Return": replay, "n": the end).
+rw_walk_one_run() {  # run name, key for the replay question
+  local run=$1 login main task preview
+  login=$(rw_wait_window "登录")
+  rw_window_mapped "朗岳分班示范" && rw_fail "$run: the main window is visible behind the login"
+  rw_step_shot "$run-login"
+  rw_click "$login" 94 195  # 登录
+  rw_wait_unmapped "$login" "the login"
+
+  main=$(rw_wait_window "朗岳分班示范")
+  rw_step_shot "$run-stage1"
+  rw_click "$main" 240 46  # 新建任务
+  task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+  rw_step_shot "$run-new-task"
+  rw_click "$task" 528 19  # 导入名单
+  rw_await_progress "导入" "$run-import"
+  rw_step_shot "$run-imported"
+  rw_click "$task" 475 402  # 创建分班任务
+  rw_answer_box "$run-task-created" Return
+  rw_wait_unmapped "$task" "the new-task dialog"
+
+  rw_step_shot "$run-stage2"
+  rw_click "$main" 572 46  # 一键分班
+  rw_await_progress "正在分班" "$run-placement"
+  rw_answer_box "$run-placement-done" Return
+
+  rw_step_shot "$run-stage3"
+  rw_click "$main" 636 46  # 导出结果
+  rw_await_progress "导出" "$run-export"
+  preview=$(rw_wait_window "FM结果Excel")
+  rw_step_shot "$run-preview"
+  rw_click "$preview" 857 582  # 关闭
+  rw_wait_unmapped "$preview" "the preview"
+  rw_answer_box "$run-demo-over" Return
+  rw_answer_box "$run-replay-question" "$2"
+}
