@@ -64,6 +64,8 @@ class RandomUser {
   };
 
   void Tick() {
+    // The last move may have opened a modal window that waits for input: end from here.
+    if (movesLeft_ <= 0 && !finished_) return Finish({});
     if (movesLeft_ <= 0 || pending_) return;
     if (Clock::now() - lastMoveTime_ > std::chrono::seconds(20)) return Finish("no move possible for 20 s: a hang?");
     QWidget* top = TopWindow();
@@ -95,7 +97,6 @@ class RandomUser {
         [this, target, move] {
           pending_ = false;
           if (target && target->isVisible()) Perform(target, move);
-          if (movesLeft_ <= 0) Finish({});
         },
         Qt::QueuedConnection);
   }
@@ -214,6 +215,8 @@ class RandomUser {
   void Finish(const std::string& AFailure) {
     if (failure_.empty()) failure_ = AFailure;
     movesLeft_ = 0;
+    if (finished_) return;
+    finished_ = true;
     Application->Terminate();
     QObject::connect(&tick_, &QTimer::timeout, [] { DismissBoxesAndMenus(); });
     DismissBoxesAndMenus();
@@ -225,7 +228,7 @@ class RandomUser {
 
   std::mt19937 random_;
   int movesLeft_;
-  bool pending_ = false;
+  bool pending_ = false, finished_ = false;
   QTimer tick_;
   SettledWindows settled_;
   Clock::time_point lastMoveTime_;

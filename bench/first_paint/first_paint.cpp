@@ -32,7 +32,8 @@ std::string Title(xcb_connection_t* AConnection, xcb_window_t AWindow, xcb_atom_
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       AConnection, xcb_get_property(AConnection, 0, AWindow, AProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
   std::string title;
-  if (reply) title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  if (reply)
+    title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
   std::free(reply);
   return title;
 }
