@@ -135,7 +135,7 @@ void ModalScript::Advance() {
 void ModalScript::Poll() {
   if (windingDown_) return WindDown();
   const auto now = Clock::now();
-  if (now - started_ > totalDeadline_) return Fail("the script did not end within its total deadline");
+  if (now - started_ > TotalDeadline) return Fail("the script did not end within its total deadline");
   if (actionPending_) return;
 
   QWidget* top = TopWindow();

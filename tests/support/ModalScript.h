@@ -72,15 +72,12 @@ class ModalScript {
   // Runs on every change of the top window and after every step, with the top window (maybe
   // nullptr): for invariants that must hold between steps.
   void SetCheck(std::function<void(QWidget* ATop)> ACheck) { check_ = std::move(ACheck); }
-  // Whole-script limit, a guard against a loop that keeps showing expected windows.
-  void SetTotalDeadline(std::chrono::milliseconds AValue) { totalDeadline_ = AValue; }
 
   void Start();
   // Stops the runner; every expected window that never came is a failure. True when all steps
   // ran and nothing failed.
   bool Finish();
   bool Failed() const { return failed_; }
-  std::size_t StepsDone() const { return next_; }
   // One line per step performed, and the failures.
   const std::vector<std::string>& Log() const { return log_; }
 
@@ -112,7 +109,8 @@ class ModalScript {
   Clock::time_point started_, stepStarted_, topSince_;
   QPointer<QWidget> shownTop_, checkedTop_;
   SettledWindows settled_;
-  std::chrono::milliseconds totalDeadline_{120000};
+  // Whole-script limit, a guard against a flow that keeps showing expected windows.
+  static constexpr std::chrono::milliseconds TotalDeadline{120000};
   std::function<void(QWidget*)> check_;
   std::vector<std::string> log_;
 };

@@ -26,16 +26,6 @@ void Click(const TControl* AControl) {
   if (AControl) ClickCentre(AControl->Widget());
 }
 
-void PressAt(QWidget* AWindow, const QPoint& APoint) {
-  if (QWindow* handle = AWindow ? AWindow->windowHandle() : nullptr)
-    QTest::mousePress(handle, Qt::LeftButton, {}, APoint);
-}
-
-void ReleaseAt(QWidget* AWindow, const QPoint& APoint) {
-  if (QWindow* handle = AWindow ? AWindow->windowHandle() : nullptr)
-    QTest::mouseRelease(handle, Qt::LeftButton, {}, APoint);
-}
-
 void PressKey(QWidget* AWindow, Qt::Key AKey, Qt::KeyboardModifiers AModifiers) {
   if (QWindow* handle = AWindow ? AWindow->windowHandle() : nullptr) QTest::keyClick(handle, AKey, AModifiers);
 }

@@ -15,9 +15,6 @@ void ClickAt(QWidget* AWindow, const QPoint& APoint, Qt::MouseButton AButton = Q
 void ClickCentre(QWidget* AWidget);
 // A left click at the centre of where a control is drawn.
 void Click(const TControl* AControl);
-// Press and hold, then release: for looking at a button while it is held down.
-void PressAt(QWidget* AWindow, const QPoint& APoint);
-void ReleaseAt(QWidget* AWindow, const QPoint& APoint);
 // A key stroke into a window; the window's focused control receives it.
 void PressKey(QWidget* AWindow, Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier);
 // What the window manager sends when the user clicks the title-bar close button.
