@@ -39,7 +39,7 @@ const ProgressCase cases[] = {
     {caption::Export, "正在导出分班结果，请稍候...", 156, 10, 1, false, 导出结果进度窗::Dialog},
 };
 
-// What the bar holds after each tick: parts 1 to 49 per pass, then back to 0 between passes,
+// What the bar holds after each tick: 1 to 49 parts per pass, then back to 0 between passes,
 // full at the end.
 std::vector<int> ExpectedParts(int APasses) {
   std::vector<int> parts;

@@ -228,7 +228,7 @@ void Badge(QPainter& APainter) {
   IconKit::Sheen(APainter, shield, 6, 56, 120);
 }
 
-PictureSpec Icon(const char* AFile, int ASize, IconPainter APaint) {
+PictureRecipe Icon(const char* AFile, int ASize, IconPainter APaint) {
   return {QString::fromLatin1(AFile), QSize(ASize, ASize), true, false, [ASize, APaint](QPainter& APainter) {
             APainter.scale(ASize / 128.0, ASize / 128.0);
             APaint(APainter);

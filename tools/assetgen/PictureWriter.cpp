@@ -14,7 +14,7 @@ QString PictureWriter::HiDpiName(const QString& AFile) {
   return AFile.left(dot) + QStringLiteral("@2x") + AFile.mid(dot);
 }
 
-bool PictureWriter::Write(const PictureSpec& ASpec, QString* AError) const {
+bool PictureWriter::Write(const PictureRecipe& ASpec, QString* AError) const {
   for (int scale : {1, 2}) {
     if (scale == 2 && !ASpec.HiDpi) break;
     const QImage image = Canvas::Render(ASpec.Size, scale, ASpec.Alpha, ASpec.Draw);

@@ -2,14 +2,14 @@
 #include <QDir>
 #include <QString>
 
-#include "PictureSpec.h"
+#include "PictureRecipe.h"
 
 // Writes pictures with fixed encoder settings, so the same drawing gives the same bytes.
 class PictureWriter {
 public:
   explicit PictureWriter(const QDir& AFolder) : folder_(AFolder) {}
   // Writes the 1x file and, for HiDpi pictures, the @2x file; false with a message on failure.
-  bool Write(const PictureSpec& ASpec, QString* AError) const;
+  bool Write(const PictureRecipe& ASpec, QString* AError) const;
   // "name@2x.ext" for "name.ext".
   static QString HiDpiName(const QString& AFile);
 

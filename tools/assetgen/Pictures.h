@@ -1,6 +1,6 @@
 #pragma once
 #include "DemoData.h"
-#include "PictureSpec.h"
+#include "PictureRecipe.h"
 
 // Each picture family adds its files to the list.
 void AddLoginBanner(PictureList& AList);

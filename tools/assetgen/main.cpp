@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   const DemoData data;
   const PictureList pictures = AllPictures(data);
   const QString only = qEnvironmentVariable("ASSETGEN_ONLY");  // a file-name fragment, for quick looks
-  for (const PictureSpec& picture : pictures) {
+  for (const PictureRecipe& picture : pictures) {
     if (!only.isEmpty() && !picture.File.contains(only)) continue;
     if (!PictureWriter(folder).Write(picture, &error)) return Fail(error);
   }
