@@ -14,7 +14,7 @@ struct TButtonControl::FaceCache {
 };
 
 TButtonControl::TButtonControl(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Button), faces_(std::make_shared<FaceCache>()) {
+    : TClickableControl(AParent, AName), faces_(std::make_shared<FaceCache>()) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -25,29 +25,6 @@ void TButtonControl::Click() {
   TControl::Click();
   if (modalResult_ != mrNone)
     if (TForm* form = Form()) form->SetModalResult(modalResult_);
-}
-
-void TButtonControl::SetPressed(bool AValue) {
-  if (pressed_ == AValue) return;
-  pressed_ = AValue;
-  Changed();
-}
-
-void TButtonControl::MouseDown(const QPoint&) { SetPressed(true); }
-
-void TButtonControl::MouseUp(const QPoint&, bool AInside) {
-  SetPressed(false);
-  if (AInside) Click();
-}
-
-void TButtonControl::MouseEnter() {
-  hot_ = true;
-  Changed();
-}
-
-void TButtonControl::MouseLeave() {
-  hot_ = false;
-  Changed();
 }
 
 void TButtonControl::KeyPress(int AQtKey, bool& AHandled) {
@@ -68,15 +45,10 @@ void TButtonControl::KeyPress(int AQtKey, bool& AHandled) {
 }
 
 void TButtonControl::KeyRelease(int AQtKey, bool& AHandled) {
-  if (AQtKey != Qt::Key_Space || !pressed_) return;
+  if (AQtKey != Qt::Key_Space || !Pressed()) return;
   AHandled = true;
   SetPressed(false);
   Click();
-}
-
-void TButtonControl::EnabledChanged() {
-  pressed_ = hot_ = false;
-  Changed();
 }
 
 void TButtonControl::Changed() {
@@ -85,7 +57,7 @@ void TButtonControl::Changed() {
 }
 
 void TButtonControl::PaintFace(QPainter& APainter, TColor AFace, TColor AFrame, bool AHotTrack) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), pressed_, AHotTrack && hot_);
+  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), AHotTrack && Hot());
   faces_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
                      [=](QPainter& painter, const QSize& size) {
                        DrawButtonFace(painter, QRect(QPoint(0, 0), size), ToQColor(AFace), ToQColor(AFrame),

@@ -1,40 +1,31 @@
 #pragma once
-#include "Control.h"
+#include "ClickableControl.h"
 
 // A push button that takes keyboard focus: Enter and Space press it. Its ModalResult, when set,
 // ends the form's modal loop after OnClick.
-class TButtonControl : public TControl {
+class TButtonControl : public TClickableControl {
 public:
   void SetModalResult(int AValue) { modalResult_ = AValue; }
   int ModalResult() const { return modalResult_; }
   void Click() override;
 
-  bool Pressed() const { return pressed_; }
-  bool Hot() const { return hot_; }
   bool Focused() const;
 
 protected:
   TButtonControl(TWinControl* AParent, const std::string& AName);
-  void MouseDown(const QPoint& APoint) override;
-  void MouseUp(const QPoint& APoint, bool AInside) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
   void KeyPress(int AQtKey, bool& AHandled) override;
   void KeyRelease(int AQtKey, bool& AHandled) override;
-  void EnabledChanged() override;
   void Changed() override;
   // Face and frame for the current state (hot only with AHotTrack), rendered once per state.
   void PaintFace(QPainter& APainter, TColor AFace, TColor AFrame, bool AHotTrack);
   // Content moves one pixel down and right while pressed.
-  int ContentShift() const { return pressed_ ? 1 : 0; }
+  int ContentShift() const { return Pressed() ? 1 : 0; }
   // The focus rectangle, AInset pixels inside the edge, when focused.
   void PaintFocus(QPainter& APainter, int AInset);
 
 private:
-  void SetPressed(bool AValue);
   struct FaceCache;
   std::shared_ptr<FaceCache> faces_;
 
   int modalResult_ = mrNone;
-  bool pressed_ = false, hot_ = false;
 };

@@ -22,7 +22,7 @@ struct TRzMenuToolbarButton::Cache {
 };
 
 TRzMenuToolbarButton::TRzMenuToolbarButton(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Button), cache_(std::make_shared<Cache>()) {
+    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
   Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -38,10 +38,8 @@ void TRzMenuToolbarButton::SetDropDownMenu(TPopupMenu* AMenu) {
   menu_ = AMenu;
   // The button stays down while its menu is open.
   if (menu_)
-    cache_->MenuClosed = QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] {
-      pressed_ = false;
-      Changed();
-    });
+    cache_->MenuClosed =
+        QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
 }
 
 void TRzMenuToolbarButton::SetShowArrow(bool AValue) {
@@ -62,41 +60,20 @@ void TRzMenuToolbarButton::Click() {
     return;
   }
   if (!EffectivelyEnabled() || !Widget()->isVisible()) return;
-  pressed_ = true;
-  Changed();
+  SetPressed(true);
   const QPoint below = Widget()->mapToGlobal(QPoint(0, Height()));
   menu_->Popup(below.x(), below.y());
 }
 
-void TRzMenuToolbarButton::MouseDown(const QPoint&) {
-  if (menu_) {
+void TRzMenuToolbarButton::MouseDown(const QPoint& APoint) {
+  if (menu_)
     Click();  // the menu drops down on the press, as menus do
-    return;
-  }
-  pressed_ = true;
-  Changed();
+  else
+    TClickableControl::MouseDown(APoint);
 }
 
-void TRzMenuToolbarButton::MouseUp(const QPoint&, bool AInside) {
-  if (menu_) return;
-  pressed_ = false;
-  Changed();
-  if (AInside) Click();
-}
-
-void TRzMenuToolbarButton::MouseEnter() {
-  hot_ = true;
-  Changed();
-}
-
-void TRzMenuToolbarButton::MouseLeave() {
-  hot_ = false;
-  Changed();
-}
-
-void TRzMenuToolbarButton::EnabledChanged() {
-  pressed_ = hot_ = false;
-  Changed();
+void TRzMenuToolbarButton::MouseUp(const QPoint& APoint, bool AInside) {
+  if (!menu_) TClickableControl::MouseUp(APoint, AInside);
 }
 
 void TRzMenuToolbarButton::Changed() {
@@ -105,7 +82,7 @@ void TRzMenuToolbarButton::Changed() {
 }
 
 void TRzMenuToolbarButton::Paint(QPainter& APainter) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), pressed_, hot_);
+  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
   cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
                      [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "Control.h"
+#include "ClickableControl.h"
 
 class TPopupMenu;
 class QSize;
 enum class ButtonLook;
 
 // Flat caption-or-glyph button; with a drop-down menu a left click drops it under the button.
-class TRzMenuToolbarButton : public TControl {
+class TRzMenuToolbarButton : public TClickableControl {
 public:
   TRzMenuToolbarButton(TWinControl* AParent, const std::string& AName);
 
@@ -22,9 +22,6 @@ protected:
   void Paint(QPainter& APainter) override;
   void MouseDown(const QPoint& APoint) override;
   void MouseUp(const QPoint& APoint, bool AInside) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
-  void EnabledChanged() override;
   void Changed() override;
 
 private:
@@ -34,7 +31,6 @@ private:
   TPopupMenu* menu_ = nullptr;
   bool showArrow_ = true;
   int spacing_ = 4;
-  bool pressed_ = false, hot_ = false;
   struct Cache;
   std::shared_ptr<Cache> cache_;
 };

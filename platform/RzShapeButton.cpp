@@ -57,7 +57,7 @@ struct TRzShapeButton::Face {
 };
 
 TRzShapeButton::TRzShapeButton(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Button),
+    : TClickableControl(AParent, AName),
       upFace_(std::make_shared<Face>()),
       downFace_(std::make_shared<Face>()) {}
 
@@ -69,7 +69,7 @@ void TRzShapeButton::SetBitmaps(const TPicture& AUp, const TPicture& ADown) {
 }
 
 TRzShapeButton::Face& TRzShapeButton::CurrentFace() const {
-  const bool down = pressed_ && !down_.Empty();
+  const bool down = Pressed() && !down_.Empty();
   Face& face = down ? *downFace_ : *upFace_;
   face.Load(down ? down_.Resource : up_.Resource);
   return face;
@@ -81,14 +81,3 @@ void TRzShapeButton::Paint(QPainter& APainter) {
 }
 
 bool TRzShapeButton::HitTest(const QPoint& APoint) const { return !up_.Empty() && CurrentFace().Contains(APoint); }
-
-void TRzShapeButton::MouseDown(const QPoint&) {
-  pressed_ = true;
-  Changed();
-}
-
-void TRzShapeButton::MouseUp(const QPoint&, bool AInside) {
-  pressed_ = false;
-  Changed();
-  if (AInside) Click();
-}

@@ -19,7 +19,7 @@ struct TRzToolButton::Cache {
 };
 
 TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Button), cache_(std::make_shared<Cache>()) {
+    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
   Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -66,39 +66,13 @@ void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
   Changed();
 }
 
-void TRzToolButton::MouseDown(const QPoint&) {
-  pressed_ = true;
-  Changed();
-}
-
-void TRzToolButton::MouseUp(const QPoint&, bool AInside) {
-  pressed_ = false;
-  Changed();
-  if (AInside) Click();
-}
-
-void TRzToolButton::MouseEnter() {
-  hot_ = true;
-  Changed();
-}
-
-void TRzToolButton::MouseLeave() {
-  hot_ = false;
-  Changed();
-}
-
-void TRzToolButton::EnabledChanged() {
-  pressed_ = hot_ = false;
-  Changed();
-}
-
 void TRzToolButton::Changed() {
   cache_->Looks.Clear();
   TControl::Changed();
 }
 
 void TRzToolButton::Paint(QPainter& APainter) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), pressed_, hot_);
+  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
   cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
                      [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
 }

@@ -1,12 +1,12 @@
 #pragma once
-#include "Control.h"
+#include "ClickableControl.h"
 
 class TsAlphaImageList;
 class QSize;
 enum class ButtonLook;
 
 // Flat toolbar button: list glyph above the caption, gradient face; never takes focus.
-class TRzToolButton : public TControl {
+class TRzToolButton : public TClickableControl {
 public:
   TRzToolButton(TWinControl* AParent, const std::string& AName);
 
@@ -19,16 +19,8 @@ public:
   void SetGradientFace(bool AValue);
   void SetSelectionColors(TColor AStart, TColor AStop);
 
-  bool Pressed() const { return pressed_; }
-  bool Hot() const { return hot_; }
-
 protected:
   void Paint(QPainter& APainter) override;
-  void MouseDown(const QPoint& APoint) override;
-  void MouseUp(const QPoint& APoint, bool AInside) override;
-  void MouseEnter() override;
-  void MouseLeave() override;
-  void EnabledChanged() override;
   void Changed() override;
 
 private:
@@ -39,7 +31,6 @@ private:
   int imageIndex_ = -1, disabledIndex_ = -1;
   bool showCaption_ = true, gradientFace_ = false;
   TColor selectionStart_ = clBtnFace, selectionStop_ = clBtnFace;
-  bool pressed_ = false, hot_ = false;
   struct Cache;
   std::shared_ptr<Cache> cache_;
 };

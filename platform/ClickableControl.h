@@ -1,0 +1,22 @@
+#pragma once
+#include "Control.h"
+
+// A control the mouse presses like a button: down while the left button is held on it, hot under
+// the mouse, clicked on a release inside. Disabling it lets go of both.
+class TClickableControl : public TControl {
+public:
+  bool Pressed() const { return pressed_; }
+  bool Hot() const { return hot_; }
+
+protected:
+  TClickableControl(TWinControl* AParent, const std::string& AName);
+  void SetPressed(bool AValue);
+  void MouseDown(const QPoint& APoint) override;
+  void MouseUp(const QPoint& APoint, bool AInside) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void EnabledChanged() override;
+
+private:
+  bool pressed_ = false, hot_ = false;
+};
