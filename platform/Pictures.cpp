@@ -1,6 +1,5 @@
 #include <QFile>
 #include <QImageReader>
-#include <QWidget>
 #include <map>
 
 #include "QtBridge.h"
@@ -31,5 +30,3 @@ QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio) {
 QSize PictureSize(const std::string& AResource) {
   return QImageReader(ResourcePath(AResource, false)).size();
 }
-
-qreal DevicePixelRatioOf(const QWidget* AWidget) { return AWidget ? AWidget->devicePixelRatioF() : 1.0; }

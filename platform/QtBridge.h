@@ -7,7 +7,6 @@
 
 #include "Types.h"
 
-class QWidget;
 
 // Stored colour values as they are; system colours through the active style.
 QColor ToQColor(TColor AColor);
@@ -20,5 +19,3 @@ void RegisterEmbeddedFonts();
 QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio);
 // The size of a picture in logical pixels, read without decoding it.
 QSize PictureSize(const std::string& AResource);
-// The device pixel ratio a control paints at.
-qreal DevicePixelRatioOf(const QWidget* AWidget);
