@@ -18,17 +18,17 @@ unset QT_QPA_PLATFORM
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-measure() {  # name caption program
-  local i
-  # One unmeasured start first, so that every measured one finds the files in the page cache.
-  "$build/bench/first_paint" "$2" "$3" >/dev/null
-  for i in $(seq "$runs"); do "$build/bench/first_paint" "$2" "$3"; done >"$work/$1"
-  cut -d' ' -f1 "$work/$1" | median >"$work/$1.mapped"
-  cut -d' ' -f2 "$work/$1" | median >"$work/$1.painted"
-}
-
-measure bare bare "$build/bench/bare"
-measure demo 登录 "$build/app/VexlorFBDemo"
+# The two programs take turns, so that a change in the machine's load falls on both alike.
+"$build/bench/first_paint" bare "$build/bench/bare" >/dev/null
+"$build/bench/first_paint" 登录 "$build/app/VexlorFBDemo" >/dev/null
+for _ in $(seq "$runs"); do
+  "$build/bench/first_paint" bare "$build/bench/bare" >>"$work/bare"
+  "$build/bench/first_paint" 登录 "$build/app/VexlorFBDemo" >>"$work/demo"
+done
+for name in bare demo; do
+  cut -d' ' -f1 "$work/$name" | median >"$work/$name.mapped"
+  cut -d' ' -f2 "$work/$name" | median >"$work/$name.painted"
+done
 bm=$(cat "$work/bare.mapped") bp=$(cat "$work/bare.painted")
 dm=$(cat "$work/demo.mapped") dp=$(cat "$work/demo.painted")
 echo "start-up, median of $runs runs (ms from exec):"

@@ -20,7 +20,9 @@ char* qtArgv[] = {qtProgramName, nullptr};
 
 QIcon ApplicationIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
+  // Every window hands each size to the window system at creation; 256 px would be most of that
+  // work (and of the start-up) for a size no title bar or task bar shows.
+  for (int size : {16, 24, 32, 48, 64, 128})
     icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
   return icon;
 }

@@ -3,6 +3,7 @@
 // the first face lacks (Chinese in a Tahoma caption) comes from the embedded CJK face.
 #include <QDir>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 #include "QtBridge.h"
@@ -46,9 +47,16 @@ void RegisterEmbeddedFonts() {
   static bool registered = false;
   if (registered) return;
   registered = true;
+  // Registered straight from the program's embedded bytes: from a path, the toolkit would copy
+  // each face out of the resource once to register it and again whenever it loads it.
   const QDir faces(QStringLiteral(":/fonts"));
   for (const QString& file : faces.entryList(QDir::Files, QDir::Name)) {
-    QFontDatabase::addApplicationFont(faces.filePath(file));
+    const QResource face(faces.filePath(file));
+    if (face.compressionAlgorithm() == QResource::NoCompression)
+      QFontDatabase::addApplicationFontFromData(
+          QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+    else
+      QFontDatabase::addApplicationFont(face.fileName());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "StyleIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -51,20 +52,28 @@ void PaintBadge(QPainter& APainter, const QColor& AColor, Sign ASign) {
   }
 }
 
-// Device pixmaps for the sizes message boxes and dialogs use, at 1x and 2x.
-QIcon Badge(const QColor& AColor, Sign ASign) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 96, 128}) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.scale(size / 32.0, size / 32.0);
-    PaintBadge(painter, AColor, ASign);
-    painter.end();
-    icon.addPixmap(pixmap);
+// Paints a badge at whatever size and pixel ratio it is asked for, only when it is asked for:
+// painting every size up front cost more than the rest of the style's set-up.
+class BadgeEngine : public QIconEngine {
+public:
+  BadgeEngine(const QColor& AColor, Sign ASign) : color_(AColor), sign_(ASign) {}
+
+  void paint(QPainter* APainter, const QRect& ARect, QIcon::Mode, QIcon::State) override {
+    APainter->save();
+    APainter->translate(ARect.topLeft());
+    APainter->scale(ARect.width() / 32.0, ARect.height() / 32.0);
+    PaintBadge(*APainter, color_, sign_);
+    APainter->restore();
   }
-  return icon;
-}
+
+  QIconEngine* clone() const override { return new BadgeEngine(color_, sign_); }
+
+private:
+  QColor color_;
+  Sign sign_;
+};
+
+QIcon Badge(const QColor& AColor, Sign ASign) { return QIcon(new BadgeEngine(AColor, ASign)); }
 
 }  // namespace
 
