@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "DisplayCheck.h"
 #include "MessageDialog.h"
@@ -43,6 +46,12 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
     std::_Exit(1);
   }
+#ifdef __GLIBC__
+  // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
+  // them in its own mapping, returned to the system when freed; by default the threshold grows
+  // after the first such free, and later pictures would stay behind in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   new QApplication(qtArgc, qtArgv);
   QApplication::setApplicationName(QString::fromLatin1(qtProgramName));
   QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));

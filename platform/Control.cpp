@@ -92,6 +92,7 @@ void TControl::SetVisible(bool AValue) {
   visible_ = AValue;
   widget_->setVisible(AValue);
   if (parent_ && align_ != alNone) parent_->AlignControls();
+  VisibleChanged();
 }
 
 void TControl::SetEnabled(bool AValue) {

@@ -88,6 +88,9 @@ protected:
   virtual void Changed();
   virtual void BoundsChanged() {}
   virtual void EnabledChanged() { Changed(); }
+  virtual void VisibleChanged() {}
+  // A modal window now keeps the user from this control's window until it closes.
+  virtual void WindowBlocked() {}
   void UpdateAccessibleName();
 
   friend class TWinControl;

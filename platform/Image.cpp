@@ -11,6 +11,7 @@ TImage::TImage(TWinControl* AParent, const std::string& AName)
 
 void TImage::SetPicture(const TPicture& APicture) {
   picture_ = APicture;
+  decoded_ = QPixmap();
   SetDescription(APicture.Description);
   SetAutoSize(autoSize_);
   Changed();
@@ -29,9 +30,20 @@ void TImage::SetAutoSize(bool AValue) {
   if (size.isValid()) SetBounds(Left(), Top(), size.width(), size.height());
 }
 
+void TImage::VisibleChanged() {
+  if (!Visible()) decoded_ = QPixmap();
+}
+
+void TImage::WindowBlocked() { decoded_ = QPixmap(); }
+
 void TImage::Paint(QPainter& APainter) {
   if (picture_.Empty()) return;
-  const QPixmap pixmap = LoadPicture(picture_.Resource, PaintRatio(APainter));
+  const qreal ratio = PaintRatio(APainter);
+  if (decoded_.isNull() || decodedRatio_ != ratio) {
+    decoded_ = DecodePicture(picture_.Resource, ratio);
+    decodedRatio_ = ratio;
+  }
+  const QPixmap& pixmap = decoded_;
   if (pixmap.isNull()) return;
   if (stretch_) {
     APainter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -1,8 +1,13 @@
 #pragma once
+#include <QPixmap>
+
 #include "Control.h"
 
 // Shows an embedded picture: stretched to the control, or unscaled from the top-left corner.
-// The picture is decoded when it is first drawn. A decoration.
+// The picture is decoded when it is drawn and kept while the control is visible and its window
+// in use: these are whole screens of a few megabytes each, hidden most of the time, and a window
+// under a modal dialog only repaints when the window system asks (then it is decoded again).
+// A decoration.
 class TImage : public TControl {
 public:
   TImage(TWinControl* AParent, const std::string& AName);
@@ -17,9 +22,13 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
+  void VisibleChanged() override;
+  void WindowBlocked() override;
 
 private:
   TPicture picture_;
+  QPixmap decoded_;
+  qreal decodedRatio_ = 0;
   bool stretch_ = false;
   bool autoSize_ = false;
 };

@@ -53,6 +53,11 @@ void PaintedWidget::keyReleaseEvent(QKeyEvent* AEvent) {
   if (!handled) AEvent->ignore();
 }
 
+bool PaintedWidget::event(QEvent* AEvent) {
+  if (AEvent->type() == QEvent::WindowBlocked) control_->WindowBlocked();
+  return QWidget::event(AEvent);
+}
+
 void PaintedWidget::changeEvent(QEvent* AEvent) {
   if (AEvent->type() == QEvent::EnabledChange) {
     if (!isEnabled()) pressed_ = false;

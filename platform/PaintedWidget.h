@@ -19,6 +19,7 @@ protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
+  bool event(QEvent* AEvent) override;
 
 private:
   TControl* control_;

@@ -1,18 +1,14 @@
 #include "RzPanel.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include "Gradient.h"
-#include "PaintCache.h"
 #include "QtBridge.h"
 
-struct TRzPanel::Cache {
-  PaintCache Face;
-};
-
 TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
-    : TWinControl(nullptr, AParent, AName, TControlLayer::Container), cache_(std::make_shared<Cache>()) {
+    : TWinControl(nullptr, AParent, AName, TControlLayer::Container) {
   Changed();
 }
 
@@ -58,12 +54,9 @@ void TRzPanel::SetGradient(TColor AStart, TColor AStop, TGradientDirection ADire
 }
 
 void TRzPanel::Changed() {
-  cache_->Face.Clear();
   // A panel covers its area except at rounded corners: where it is opaque, Qt need not paint
-  // what lies under it, and the cached face blits as a plain copy.
-  const bool opaque = !HasRoundedCorner();
-  cache_->Face.SetOpaque(opaque);
-  Widget()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  // what lies under it.
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent, !HasRoundedCorner());
   TWinControl::Changed();
 }
 
@@ -73,17 +66,18 @@ bool TRzPanel::HasRoundedCorner() const {
   return vertical && horizontal;
 }
 
+// Drawn straight on every paint, not kept as a picture: a fill and a few lines cost no more than
+// a blit, and a picture of a large panel would hold megabytes.
 void TRzPanel::Paint(QPainter& APainter) {
-  cache_->Face.Draw(APainter, 0, QSize(Width(), Height()), [this](QPainter& painter, const QSize& size) {
-    const QRect all(QPoint(0, 0), size);
-    if (gradient_) {
-      FillGradient(painter, all, ToQColor(gradientStart_), ToQColor(gradientStop_),
-                   gradientDirection_ == gdVerticalEnd ? Qt::Horizontal : Qt::Vertical);
-    } else {
-      painter.fillRect(all, ToQColor(Color()));
-    }
-    if (borderOuter_ == fsFlatRounded) PaintFlatRoundedFrame(painter, all);
-  });
+  const QRect all(0, 0, Width(), Height());
+  if (borderOuter_ == fsFlatRounded) APainter.setClipRegion(QRegion(all) - RoundedCorners(all));
+  if (gradient_) {
+    FillGradient(APainter, all, ToQColor(gradientStart_), ToQColor(gradientStop_),
+                 gradientDirection_ == gdVerticalEnd ? Qt::Horizontal : Qt::Vertical);
+  } else {
+    APainter.fillRect(all, ToQColor(Color()));
+  }
+  if (borderOuter_ == fsFlatRounded) PaintFlatRoundedFrame(APainter, all);
 }
 
 void TRzPanel::AdjustClientRect(int& ALeft, int& ATop, int& ARight, int& ABottom) const {
@@ -96,9 +90,22 @@ void TRzPanel::AdjustClientRect(int& ALeft, int& ATop, int& ARight, int& ABottom
   if (borderSides_ & sdBottom) ABottom -= frame;
 }
 
+// Where two framed sides meet, the corner pixel is left unpainted so the parent shows: a rounded
+// corner.
+QRegion TRzPanel::RoundedCorners(const QRect& ARect) const {
+  const int w = ARect.width(), h = ARect.height();
+  const bool left = borderSides_ & sdLeft, top = borderSides_ & sdTop;
+  const bool right = borderSides_ & sdRight, bottom = borderSides_ & sdBottom;
+  QRegion corners;
+  if (left && top) corners += QRect(0, 0, 1, 1);
+  if (right && top) corners += QRect(w - 1, 0, 1, 1);
+  if (left && bottom) corners += QRect(0, h - 1, 1, 1);
+  if (right && bottom) corners += QRect(w - 1, h - 1, 1, 1);
+  return corners;
+}
+
 void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const {
-  // Two lines on each framed side: the outer in BorderColor, the inner in BorderShadow. Where two
-  // framed sides meet, the corner pixel is cleared so the parent shows: a rounded corner.
+  // Two lines on each framed side: the outer in BorderColor, the inner in BorderShadow.
   const int w = ARect.width(), h = ARect.height();
   const bool left = borderSides_ & sdLeft, top = borderSides_ & sdTop;
   const bool right = borderSides_ & sdRight, bottom = borderSides_ & sdBottom;
@@ -113,14 +120,4 @@ void TRzPanel::PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) con
     if (left) APainter.fillRect(QRect(line, y0, 1, y1 - y0), color);
     if (right) APainter.fillRect(QRect(w - 1 - line, y0, 1, y1 - y0), color);
   }
-  APainter.save();
-  APainter.setCompositionMode(QPainter::CompositionMode_Clear);
-  const auto clearIf = [&](bool ACorner, int AX, int AY) {
-    if (ACorner) APainter.fillRect(QRect(AX, AY, 1, 1), Qt::transparent);
-  };
-  clearIf(left && top, 0, 0);
-  clearIf(right && top, w - 1, 0);
-  clearIf(left && bottom, 0, h - 1);
-  clearIf(right && bottom, w - 1, h - 1);
-  APainter.restore();
 }

@@ -2,6 +2,7 @@
 #include "Control.h"
 
 class QRect;
+class QRegion;
 
 enum TFrameStyle { fsNone, fsFlatRounded };
 enum TSide { sdLeft = 1, sdTop = 2, sdRight = 4, sdBottom = 8 };
@@ -29,6 +30,7 @@ protected:
 
 private:
   void PaintFlatRoundedFrame(QPainter& APainter, const QRect& ARect) const;
+  QRegion RoundedCorners(const QRect& ARect) const;
   bool HasRoundedCorner() const;
 
   TFrameStyle borderOuter_ = fsNone;
@@ -39,6 +41,4 @@ private:
   bool gradient_ = false;
   TColor gradientStart_ = clWhite, gradientStop_ = clBtnFace;
   TGradientDirection gradientDirection_ = gdHorizontalEnd;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

@@ -1,6 +1,5 @@
 #include "StyleDefinition.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -29,6 +28,17 @@ int ColorIndex(const QString& AName) {
   return -1;
 }
 
+// "#RRGGBB" and nothing else. (A regular expression would pull a whole engine into memory for
+// this one check.)
+bool IsHexColor(const QString& AValue) {
+  if (AValue.size() != 7 || AValue[0] != QLatin1Char('#')) return false;
+  for (qsizetype i = 1; i < AValue.size(); ++i) {
+    const char16_t c = AValue[i].unicode();
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const StyleDefinition::ColorTable& StyleDefinition::DefaultColors() {
@@ -41,7 +51,6 @@ const StyleDefinition::ColorTable& StyleDefinition::DefaultColors() {
 }
 
 std::optional<StyleDefinition> StyleDefinition::Parse(const QString& AText) {
-  static const QRegularExpression hexColor(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
   StyleDefinition style;
   QString section;
   const QStringList lines = AText.split(QLatin1Char('\n'));
@@ -65,7 +74,7 @@ std::optional<StyleDefinition> StyleDefinition::Parse(const QString& AText) {
       if (key == QLatin1String("Name")) style.name_ = value;
     } else if (section == QLatin1String("SystemColors")) {
       const int index = ColorIndex(key);
-      if (index < 0 || !hexColor.match(value).hasMatch()) return std::nullopt;
+      if (index < 0 || !IsHexColor(value)) return std::nullopt;
       style.colors_[index] = QColor(value);
     } else {
       return std::nullopt;

@@ -8,9 +8,9 @@
 #include "PaintCache.h"
 #include "PictureEffects.h"
 
-// Entries decoded once at full size; their renderings per target size, ratio and effect.
+// Renderings per entry, target size, ratio and effect. The full-size pictures they are made from
+// are decoded for each new rendering and not kept: there are only a few renderings of each.
 struct TsAlphaImageList::Cache {
-  std::map<int, QImage> Sources;
   std::map<std::tuple<int, int, int, qreal, bool, int>, QPixmap> Renderings;
 };
 
@@ -52,12 +52,8 @@ void TsAlphaImageList::Draw(QPainter& APainter, const QRect& ARect, int AIndex, 
   const auto key = std::make_tuple(AIndex, ARect.width(), ARect.height(), ratio, AGrayed, ABlend);
   auto rendering = cache_->Renderings.find(key);
   if (rendering == cache_->Renderings.end()) {
-    auto source = cache_->Sources.find(AIndex);
-    if (source == cache_->Sources.end())
-      source = cache_->Sources.emplace(AIndex, DecodeLargest(entries_[AIndex].Resource)).first;
-    rendering = cache_->Renderings
-                    .emplace(key, RenderedPicture(source->second, ARect.size(), ratio, AGrayed, ABlend))
-                    .first;
+    const QImage source = DecodeLargest(entries_[AIndex].Resource);
+    rendering = cache_->Renderings.emplace(key, RenderedPicture(source, ARect.size(), ratio, AGrayed, ABlend)).first;
   }
   APainter.drawPixmap(ARect.topLeft(), rendering->second);
 }

@@ -14,10 +14,12 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Image.h"
 #include "Label.h"
 #include "ModalScript.h"
 #include "Pixels.h"
 #include "ProbeForm.h"
+#include "QtBridge.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
@@ -338,6 +340,41 @@ TEST(Timer, NoCatchUpAfterAStallAndNoTicksWhileDisabled) {
   const int atDisable = ticks;
   QTest::qWait(60);
   EXPECT_EQ(ticks, atDisable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures: let go while hidden or under a modal window, drawn again whenever they are needed.
+
+TEST(Image, DrawsItsPictureAgainAfterBeingHiddenAndUnderAModalWindow) {
+  TProbe probe(Application);
+  auto* image = new TImage(&probe, "Image1");
+  image->SetBounds(190, 30, 110, 69);  // the banner's top-left corner, clear of the buttons
+  image->SetPicture({"login_banner.jpg", "banner"});
+  const QImage banner =
+      DecodePicture("login_banner.jpg", 1.0).toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 110, 69);
+  ASSERT_EQ(banner.size(), QSize(110, 69));
+  const QRect area(190, 30, 110, 69);
+  const auto drawn = [&](QWidget* AWindow) { return Grab(AWindow).copy(area).convertToFormat(QImage::Format_RGB32); };
+  probe.Ok->OnClick = [&](TObject*) { Application->MessageBox("盖住", "提示", MB_ICONINFORMATION); };
+
+  ModalScript script;
+  script.At("Probe")
+      .Do("look, hide the picture and show it again",
+          [&](QWidget* AWindow) {
+            EXPECT_EQ(drawn(AWindow), banner) << "when first shown";
+            image->Hide();
+            EXPECT_NE(drawn(AWindow), banner) << "a hidden picture is still drawn";
+            image->Show();
+            EXPECT_EQ(drawn(AWindow), banner) << "after being hidden and shown again";
+          })
+      .Click("Ok");
+  script.AtMessage("盖住")
+      .Do("look at the window below", [&](QWidget*) { EXPECT_EQ(drawn(probe.Widget()), banner) << "under the box"; })
+      .Click("确定");
+  script.At("Probe")
+      .Do("look again", [&](QWidget* AWindow) { EXPECT_EQ(drawn(AWindow), banner) << "after the box"; })
+      .Click("Cancel");
+  EXPECT_EQ(RunModal(&probe, script), mrCancel);
 }
 
 // ---------------------------------------------------------------------------------------------

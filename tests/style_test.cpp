@@ -143,6 +143,7 @@ TEST(StyleDefinitionTest, ParsesTheTextFormAndRejectsBrokenOnes) {
       "[Style]\nName=X\n[SystemColors]\nButtonFace=#102030\n",  // unknown colour
       "[Style]\nName=X\n[SystemColors]\nBtnFace=red\n",         // not #RRGGBB
       "[Style]\nName=X\n[SystemColors]\nBtnFace=#10203\n",
+      "[Style]\nName=X\n[SystemColors]\nBtnFace=#10203g\n",
       "[Style]\nName=X\nBtnFace\n",                             // no value
       "[Colours]\nName=X\n",                                    // unknown section
       "Name=X\n",                                               // outside any section
