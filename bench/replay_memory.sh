@@ -2,6 +2,8 @@
 # Resident memory of the demo over many replays, walked with the mouse and the keyboard on a real
 # X server (Xvfb, at 1x): at the first login, after the 1st run and after the last (each read when
 # the next login is up), the growth per run in between, and the peak through the first whole run.
+# Also how long each replay's login takes to appear, from the answer "是" until it is mapped (its
+# first frame cannot be told from what was on the screen before: no black background here).
 # Usage: bench/replay_memory.sh BUILD_DIR [runs]
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/realwindow/lib.sh"
@@ -10,6 +12,11 @@ build=$(cd "${1:?build folder with app/VexlorFBDemo}" && pwd)
 runs=${2:-50}
 RW_DEADLINE=30
 unset RW_SHOTS
+
+logins=$RW_TMP/logins
+rw_replay_key() {
+  if [ "$1" = Return ]; then "$build/bench/first_paint" 登录 --after xdotool key Return >>"$logins"; else rw_key "$1"; fi
+}
 
 kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$RW_APP/status"; }
 
@@ -36,3 +43,8 @@ echo "  after run $runs:          $(mib "$after_last")"
 echo "  growth per run (1..$runs): $(awk -v a="$after_first" -v b="$after_last" -v n="$runs" 'BEGIN {printf "%.1f KiB", (b - a) / (n - 1)}')"
 echo "  peak through run 1:    $(mib "$peak_first") (VmHWM)"
 echo "  peak through all runs: $(mib "$peak_all") (VmHWM)"
+replay_ms() { sed -n "$1p" "$logins" | cut -d' ' -f1; }
+echo "replay login, from the answer until it is mapped:"
+echo "  after run 1:           $(replay_ms 1) ms"
+echo "  after run $runs:          $(replay_ms "$runs") ms"
+echo "  median of all $runs:      $(cut -d' ' -f1 "$logins" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') ms"

@@ -13,9 +13,7 @@ QString ResourcePath(const std::string& AResource, bool ADouble) {
   }
   return path;
 }
-}  // namespace
 
-namespace {
 // Only the variant for the screen's density is ever decoded.
 bool WantDouble(const std::string& AResource, qreal ADevicePixelRatio) {
   return ADevicePixelRatio > 1.0 && QFile::exists(ResourcePath(AResource, true));

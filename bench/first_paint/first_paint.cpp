@@ -1,8 +1,12 @@
-// Times a program's start from outside, on a running X server: from the moment it is started
-// until its window with the given caption is mapped, and until that window's first frame is on
-// the screen (most of a grid of sample points no longer black, the colour of a window nothing
-// has painted yet on a bare X server). Prints "MAPPED_MS PAINTED_MS", then ends the program.
+// Times a window's appearance from outside, on a running X server: until the window with the
+// given caption is mapped, and until its first frame is on the screen (most of a grid of sample
+// points no longer black, the colour of a window nothing has painted yet on a bare X server).
+// Prints "MAPPED_MS PAINTED_MS".
 // Usage: first_paint CAPTION PROGRAM [ARGS...]
+//          from the program's start; then ends the program.
+//        first_paint CAPTION --after COMMAND [ARGS...]
+//          from the start of a command that makes an already running program show the window
+//          (a key press sent with xdotool, say); the program is left running.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -88,10 +92,12 @@ double MillisecondsSince(Clock::time_point AStart) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: first_paint CAPTION PROGRAM [ARGS...]\n");
+  const bool after = argc >= 4 && std::strcmp(argv[2], "--after") == 0;
+  if (argc < 3 || (std::strcmp(argv[2], "--after") == 0 && !after)) {
+    std::fprintf(stderr, "usage: first_paint CAPTION [--after] PROGRAM [ARGS...]\n");
     return 2;
   }
+  char** command = argv + (after ? 3 : 2);
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     std::fprintf(stderr, "first_paint: cannot open the display\n");
@@ -107,22 +113,27 @@ int main(int argc, char** argv) {
     const int quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     dup2(quiet, STDERR_FILENO);
-    execvp(argv[2], argv + 2);
+    execvp(command[0], command);
     _exit(127);
   }
   double mapped = -1, painted = -1;
   xcb_window_t window = 0;
+  bool childEnded = false;
   while (MillisecondsSince(start) < 30000) {
     if (!window && (window = FindMapped(connection, root, caption, netName))) mapped = MillisecondsSince(start);
     if (window && Painted(connection, window)) {
       painted = MillisecondsSince(start);
       break;
     }
-    if (waitpid(child, nullptr, WNOHANG) == child) break;
+    // A program that ends has failed to show the window; a trigger command is meant to end.
+    if (!childEnded && waitpid(child, nullptr, WNOHANG) == child) {
+      childEnded = true;
+      if (!after) break;
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(500));
   }
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  if (!after) kill(child, SIGTERM);
+  if (!childEnded) waitpid(child, nullptr, 0);
   xcb_disconnect(connection);
   if (painted < 0) {
     std::fprintf(stderr, "first_paint: no painted window '%s' within 30 s\n", caption.c_str());

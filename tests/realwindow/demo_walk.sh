@@ -10,14 +10,17 @@ rw_step_shot() {
 }
 
 # A message box (caption 提示) answered with a key: Return takes the default button (确定, or
-# 是(Y) on the question), n answers No.
+# 是(Y) on the question), n answers No. The key goes through rw_key, or the function named third.
 rw_answer_box() {
   local box
   box=$(rw_wait_window "提示")
   rw_step_shot "$1"
-  rw_key "$2"
+  "${3:-rw_key}" "$2"
   rw_wait_unmapped "$box" "message box $1"
 }
+
+# The answer to the replay question; a benchmark may replace it to time the next login.
+rw_replay_key() { rw_key "$1"; }
 
 # A progress window that must close by itself.
 rw_await_progress() {
@@ -62,5 +65,5 @@ rw_walk_one_run() {  # run name, key for the replay question
   rw_click "$preview" 857 582  # 关闭
   rw_wait_unmapped "$preview" "the preview"
   rw_answer_box "$run-demo-over" Return
-  rw_answer_box "$run-replay-question" "$2"
+  rw_answer_box "$run-replay-question" "$2" rw_replay_key
 }
