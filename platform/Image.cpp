@@ -43,12 +43,11 @@ void TImage::Paint(QPainter& APainter) {
     decoded_ = DecodePicture(picture_.Resource, ratio);
     decodedRatio_ = ratio;
   }
-  const QPixmap& pixmap = decoded_;
-  if (pixmap.isNull()) return;
+  if (decoded_.isNull()) return;
   if (stretch_) {
     APainter.setRenderHint(QPainter::SmoothPixmapTransform);
-    APainter.drawPixmap(QRect(0, 0, Width(), Height()), pixmap);
+    APainter.drawPixmap(QRect(0, 0, Width(), Height()), decoded_);
   } else {
-    APainter.drawPixmap(0, 0, pixmap);
+    APainter.drawPixmap(0, 0, decoded_);
   }
 }
