@@ -7,7 +7,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-deb
 "$root/scripts/install-packages.sh" run package
 
-# Debian's hardening and optimisation flags, as its own packages get them.
+# Debian's hardening (all of it, with bind-now) and optimisation flags, as its packages get them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 BUILD_TYPE=None "$root/scripts/setup.sh" "$build" -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
