@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures (docs/pictures/*.png) from the real-window walk of the demo: builds
-# the program in a build folder with the suite configured, runs the walk (ctest realwindow_demo,
+# the program in a build folder with the suite configured, runs the walk (ctest realwindow_demo_test,
 # which keeps a screenshot of every step), then crops each chosen screenshot to its windows and
 # scales it down.
 # Usage: scripts/readme-pictures.sh [BUILD_DIR]   (default build/)
@@ -11,7 +11,7 @@ out=$root/docs/pictures
 "$root/scripts/install-packages.sh" run test
 
 BUILD_TARGET=VexlorFBDemo "$root/scripts/setup.sh" "$build" -DBUILD_TESTING=ON
-ctest --test-dir "$build" -R '^realwindow_demo$' --output-on-failure >/dev/null
+ctest --test-dir "$build" -R '^realwindow_demo_test$' --output-on-failure >/dev/null
 
 # README name <- step of the first run (the screenshots are numbered in walking order).
 pictures=(login:login stage1:stage1 newtask:new-task stage2:stage2 stage3:stage3 preview:preview)
