@@ -2,7 +2,7 @@
 # Remakes the README's pictures (docs/pictures/*.png) from the real-window walk of the demo: builds
 # the program in a build folder with the suite configured, runs the walk (ctest realwindow_demo_test,
 # which keeps a screenshot of every step), then crops each chosen screenshot to its windows and
-# scales it down.
+# makes it small.
 # Usage: scripts/readme-pictures.sh [BUILD_DIR]   (default build/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,8 @@ for pair in "${pictures[@]}"; do
   name=${pair%%:*} step=${pair#*:}
   shot=$(echo "$build"/screenshots/demo/*-run1-"$step".png)
   [ -f "$shot" ] || { echo "readme-pictures: no screenshot of $step" >&2; exit 1; }
-  # The screen is black around the windows (no window manager): trim to them, then shrink.
-  convert "$shot" -trim +repage -resize '66%' -strip -define png:compression-level=9 "$out/$name.png"
+  # The screen is black around the windows (no window manager): trim to them, shrink what is
+  # wider than a README column, and keep 256 colours.
+  convert "$shot" -trim +repage -resize '640x>' -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
 done
 ls -l "$out"
