@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -46,9 +47,11 @@ QSet<char32_t> LiteralCharacters(const QStringList& AFolders) {
   static const QRegularExpression escape(QStringLiteral(R"(\\(?:[0-7]{1,3}|x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.))"));
   QSet<char32_t> chars;
   for (const QString& folder : AFolders) {
-    const QDir dir(SourceDir() + QLatin1Char('/') + folder);
-    for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
-      QFile file(dir.filePath(name));
+    // Every folder below too, so that no shown text drops out when files move.
+    QDirIterator files(SourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile file(files.next());
       if (!file.open(QIODevice::ReadOnly)) continue;
       const QString source = QString::fromUtf8(file.readAll());
       for (auto it = token.globalMatch(source); it.hasNext();) {
