@@ -12,8 +12,8 @@
 #endif
 
 #include "DisplayCheck.h"
-#include "MessageDialog.h"
 #include "FontMap.h"
+#include "MessageDialog.h"
 
 namespace {
 // Qt keeps references to argc and argv for the whole run.

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "FontMap.h"
 #include "Form.h"
 #include "PaintedWidget.h"
-#include "FontMap.h"
 
 namespace {
 QWidget* MakeWidget(TControl* AControl, TWinControl* AParent, QWidget* AWidget) {

@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "ButtonFace.h"
+#include "Colors.h"
 #include "Form.h"
 #include "Gradient.h"
 #include "PaintCache.h"
-#include "Colors.h"
 
 struct TButtonControl::FaceCache {
   PaintCache Looks;

@@ -5,8 +5,7 @@
 
 #include "MenuItem.h"
 
-TPopupMenu::TPopupMenu(TComponent* AOwner, const std::string& AName)
-    : TComponent(AOwner, AName), menu_(new QMenu) {
+TPopupMenu::TPopupMenu(TComponent* AOwner, const std::string& AName) : TComponent(AOwner, AName), menu_(new QMenu) {
   menu_->setObjectName(QString::fromStdString(AName));
 }
 

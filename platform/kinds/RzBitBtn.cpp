@@ -5,10 +5,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Form.h"
-#include "PaintCache.h"
 #include "Colors.h"
 #include "FontMap.h"
+#include "Form.h"
+#include "PaintCache.h"
 #include "Pictures.h"
 
 namespace {
@@ -17,8 +17,7 @@ const TPicture CancelGlyph{"glyph_cancel.png", "取消"};
 constexpr int Inset = 2;  // frame and one pixel of air before a glyph at margin 0
 }  // namespace
 
-TRzBitBtn::TRzBitBtn(TWinControl* AParent, const std::string& AName)
-    : TButtonControl(AParent, AName) {}
+TRzBitBtn::TRzBitBtn(TWinControl* AParent, const std::string& AName) : TButtonControl(AParent, AName) {}
 
 TRzBitBtn::~TRzBitBtn() {
   if (TForm* form = Form(); form && form->CancelButton() == this) form->SetCancelButton(nullptr);
@@ -78,7 +77,8 @@ void TRzBitBtn::Paint(QPainter& APainter) {
   const qreal pictureRatio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
   // Logical size of one part of the glyph.
   const QSize glyphSize =
-      picture.isNull() ? QSize() : QSize(qRound(picture.width() / parts / pictureRatio), qRound(picture.height() / pictureRatio));
+      picture.isNull() ? QSize()
+                       : QSize(qRound(picture.width() / parts / pictureRatio), qRound(picture.height() / pictureRatio));
 
   const QFont font = ToQFont(Font());
   const QString text = QString::fromStdString(Caption());

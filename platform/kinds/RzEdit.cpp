@@ -67,13 +67,14 @@ void TRzEdit::Changed() {
   // holds the colours too, as a sheet overrides the palette. Disabled, the box is read-only by
   // nature and shows greyed text on a button-coloured face.
   const auto name = [](TColor AColor) { return ToQColor(AColor).name(); };
-  QString sheet = QStringLiteral("QLineEdit { border: none; padding: 1px 2px; background: %1; color: %2; %3}"
-                                 " QLineEdit:disabled { background: %4; color: %5; }")
-                      .arg(name(Color()), name(Font().Color),
-                           passwordChar_ ? QStringLiteral("lineedit-password-character: %1; ")
-                                               .arg(static_cast<uint>(passwordChar_))
-                                         : QString(),
-                           name(clBtnFace), name(clGrayText));
+  QString sheet =
+      QStringLiteral(
+          "QLineEdit { border: none; padding: 1px 2px; background: %1; color: %2; %3}"
+          " QLineEdit:disabled { background: %4; color: %5; }")
+          .arg(name(Color()), name(Font().Color),
+               passwordChar_ ? QStringLiteral("lineedit-password-character: %1; ").arg(static_cast<uint>(passwordChar_))
+                             : QString(),
+               name(clBtnFace), name(clGrayText));
   if (edit_->styleSheet() != sheet) edit_->setStyleSheet(sheet);
   static_cast<FramedLineEdit*>(edit_)->SetFrame(frameVisible_, ToQColor(frameColor_));
 }

@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "PaintCache.h"
 #include "Colors.h"
 #include "FontMap.h"
+#include "PaintCache.h"
 #include "TextLayout.h"
 
 struct TRzLabel::Cache {

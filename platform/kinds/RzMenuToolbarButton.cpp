@@ -6,13 +6,13 @@
 #include <QWidget>
 
 #include "ButtonFace.h"
+#include "Colors.h"
+#include "FontMap.h"
 #include "Gradient.h"
 #include "PaintCache.h"
 #include "PictureEffects.h"
-#include "PopupMenu.h"
-#include "Colors.h"
-#include "FontMap.h"
 #include "Pictures.h"
+#include "PopupMenu.h"
 
 namespace {
 constexpr int ArrowWidth = 7, ArrowGap = 3;
@@ -40,8 +40,7 @@ void TRzMenuToolbarButton::SetDropDownMenu(TPopupMenu* AMenu) {
   menu_ = AMenu;
   // The button stays down while its menu is open.
   if (menu_)
-    cache_->MenuClosed =
-        QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
+    cache_->MenuClosed = QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
 }
 
 void TRzMenuToolbarButton::SetShowArrow(bool AValue) {

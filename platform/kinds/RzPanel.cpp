@@ -4,8 +4,8 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "Gradient.h"
 #include "Colors.h"
+#include "Gradient.h"
 
 TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
     : TWinControl(nullptr, AParent, AName, TControlLayer::Container) {

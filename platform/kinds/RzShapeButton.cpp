@@ -57,9 +57,7 @@ struct TRzShapeButton::Face {
 };
 
 TRzShapeButton::TRzShapeButton(TWinControl* AParent, const std::string& AName)
-    : TClickableControl(AParent, AName),
-      upFace_(std::make_shared<Face>()),
-      downFace_(std::make_shared<Face>()) {}
+    : TClickableControl(AParent, AName), upFace_(std::make_shared<Face>()), downFace_(std::make_shared<Face>()) {}
 
 void TRzShapeButton::SetBitmaps(const TPicture& AUp, const TPicture& ADown) {
   up_ = AUp;

@@ -5,10 +5,10 @@
 #include <QWidget>
 
 #include "ButtonFace.h"
-#include "Gradient.h"
-#include "PaintCache.h"
 #include "Colors.h"
 #include "FontMap.h"
+#include "Gradient.h"
+#include "PaintCache.h"
 #include "sAlphaImageList.h"
 
 namespace {

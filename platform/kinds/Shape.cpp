@@ -28,8 +28,8 @@ void TShape::SetBrushColor(TColor AValue) {
 void TShape::Paint(QPainter& APainter) {
   // The pen lies inside the bounds, as the original rectangle shape draws it.
   const int inset = penWidth_ / 2;
-  const QRectF frame(inset + (penWidth_ % 2 ? 0.5 : 0.0), inset + (penWidth_ % 2 ? 0.5 : 0.0),
-                     Width() - penWidth_, Height() - penWidth_);
+  const QRectF frame(inset + (penWidth_ % 2 ? 0.5 : 0.0), inset + (penWidth_ % 2 ? 0.5 : 0.0), Width() - penWidth_,
+                     Height() - penWidth_);
   APainter.setPen(QPen(ToQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   APainter.setBrush(ToQColor(brushColor_));
   APainter.drawRect(frame);

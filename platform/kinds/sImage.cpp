@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
+#include "Colors.h"
 #include "PaintCache.h"
 #include "PictureEffects.h"
-#include "Colors.h"
 #include "Pictures.h"
 #include "sAlphaImageList.h"
 

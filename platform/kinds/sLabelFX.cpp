@@ -2,10 +2,10 @@
 
 #include <QPainter>
 
-#include "Glow.h"
-#include "PaintCache.h"
 #include "Colors.h"
 #include "FontMap.h"
+#include "Glow.h"
+#include "PaintCache.h"
 #include "TextLayout.h"
 
 namespace {

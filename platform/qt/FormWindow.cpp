@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "Form.h"
 #include "Colors.h"
+#include "Form.h"
 
 FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
 

@@ -40,6 +40,4 @@ QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio) {
   return cache.emplace(key, Decode(AResource, wantDouble)).first->second;
 }
 
-QSize PictureSize(const std::string& AResource) {
-  return QImageReader(ResourcePath(AResource, false)).size();
-}
+QSize PictureSize(const std::string& AResource) { return QImageReader(ResourcePath(AResource, false)).size(); }

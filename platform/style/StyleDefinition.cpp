@@ -5,21 +5,43 @@
 namespace {
 
 // Names by system colour index; index 25 has none on the original platform.
-constexpr const char* kColorNames[StyleDefinition::kSystemColorCount] = {
-    "ScrollBar",   "Background",          "ActiveCaption", "InactiveCaption",       "Menu",
-    "Window",      "WindowFrame",         "MenuText",      "WindowText",            "CaptionText",
-    "ActiveBorder", "InactiveBorder",     "AppWorkSpace",  "Highlight",             "HighlightText",
-    "BtnFace",     "BtnShadow",           "GrayText",      "BtnText",               "InactiveCaptionText",
-    "BtnHighlight", "3DDkShadow",         "3DLight",       "InfoText",              "InfoBk",
-    nullptr,       "HotLight",            "GradientActiveCaption", "GradientInactiveCaption", "MenuHighlight",
-    "MenuBar"};
+constexpr const char* kColorNames[StyleDefinition::kSystemColorCount] = {"ScrollBar",
+                                                                         "Background",
+                                                                         "ActiveCaption",
+                                                                         "InactiveCaption",
+                                                                         "Menu",
+                                                                         "Window",
+                                                                         "WindowFrame",
+                                                                         "MenuText",
+                                                                         "WindowText",
+                                                                         "CaptionText",
+                                                                         "ActiveBorder",
+                                                                         "InactiveBorder",
+                                                                         "AppWorkSpace",
+                                                                         "Highlight",
+                                                                         "HighlightText",
+                                                                         "BtnFace",
+                                                                         "BtnShadow",
+                                                                         "GrayText",
+                                                                         "BtnText",
+                                                                         "InactiveCaptionText",
+                                                                         "BtnHighlight",
+                                                                         "3DDkShadow",
+                                                                         "3DLight",
+                                                                         "InfoText",
+                                                                         "InfoBk",
+                                                                         nullptr,
+                                                                         "HotLight",
+                                                                         "GradientActiveCaption",
+                                                                         "GradientInactiveCaption",
+                                                                         "MenuHighlight",
+                                                                         "MenuBar"};
 
 // The original platform's stock colours, so unstyled windows look as they would there.
 constexpr QRgb kDefaultColors[StyleDefinition::kSystemColorCount] = {
-    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000,
-    0xB4B4B4, 0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000,
-    0xFFFFFF, 0x696969, 0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF,
-    0xF0F0F0};
+    0xC8C8C8, 0x000000, 0x99B4D1, 0xBFCDDB, 0xF0F0F0, 0xFFFFFF, 0x646464, 0x000000, 0x000000, 0x000000, 0xB4B4B4,
+    0xF4F7FC, 0xABABAB, 0x0078D7, 0xFFFFFF, 0xF0F0F0, 0xA0A0A0, 0x6D6D6D, 0x000000, 0x000000, 0xFFFFFF, 0x696969,
+    0xE3E3E3, 0x000000, 0xFFFFE1, 0x000000, 0x0066CC, 0xB9D1EA, 0xD7E4F2, 0x3399FF, 0xF0F0F0};
 
 int ColorIndex(const QString& AName) {
   for (int i = 0; i < StyleDefinition::kSystemColorCount; ++i) {

@@ -87,10 +87,15 @@ StyleIcons::StyleIcons(const QString& ABaseStyle, const QColor& AAccent)
 
 QIcon StyleIcons::standardIcon(StandardPixmap AIcon, const QStyleOption* AOption, const QWidget* AWidget) const {
   switch (AIcon) {
-    case SP_MessageBoxInformation: return information_;
-    case SP_MessageBoxQuestion: return question_;
-    case SP_MessageBoxWarning: return warning_;
-    case SP_MessageBoxCritical: return critical_;
-    default: return QProxyStyle::standardIcon(AIcon, AOption, AWidget);
+    case SP_MessageBoxInformation:
+      return information_;
+    case SP_MessageBoxQuestion:
+      return question_;
+    case SP_MessageBoxWarning:
+      return warning_;
+    case SP_MessageBoxCritical:
+      return critical_;
+    default:
+      return QProxyStyle::standardIcon(AIcon, AOption, AWidget);
   }
 }

@@ -37,7 +37,7 @@ unsigned EnvOr(const char* AName, unsigned ADefault) {
 
 // Plays the user who clicks and types at random, one move per timer tick, on settled windows.
 class RandomUser {
- public:
+public:
   RandomUser(unsigned ASeed, int AMoves) : random_(ASeed), movesLeft_(AMoves) {
     tick_.setInterval(1);
     QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
@@ -53,7 +53,7 @@ class RandomUser {
   const std::string& Failure() const { return failure_; }
   const std::string& LastMove() const { return lastMove_; }
 
- private:
+private:
   enum class Kind { Click, Key, Close };
   struct Move {
     Kind kind;

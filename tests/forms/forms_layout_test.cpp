@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -111,9 +111,16 @@ const std::vector<Window>& Windows() {
            {"lbTenet", "plMainFoot", 13, 7, 157, 13, true, true},
            {"lbCopyRight", "plMainFoot", 13, 18, 247, 12, true, true},
        },
-       {{"Shape1", "BtnNew"}, {"指示1", "BtnNew"}, {"Shape1", "指示1"}, {"sImage4", "指示1"},
-        {"Shape2", "BtnExecute"}, {"指示2", "BtnExecute"}, {"Shape3", "btnExport"},
-        {"指示3", "btnExport"}, {"Image1", "btn分班之旅"}, {"Image2", "Image1"}}},
+       {{"Shape1", "BtnNew"},
+        {"指示1", "BtnNew"},
+        {"Shape1", "指示1"},
+        {"sImage4", "指示1"},
+        {"Shape2", "BtnExecute"},
+        {"指示2", "BtnExecute"},
+        {"Shape3", "btnExport"},
+        {"指示3", "btnExport"},
+        {"Image1", "btn分班之旅"},
+        {"Image2", "Image1"}}},
       {"FM登录",
        Builder<TFM登录>(),
        {"登录", 354, 212, bsDialog, biSystemMenu, poDesktopCenter},
@@ -135,8 +142,12 @@ const std::vector<Window>& Windows() {
            {"BtnCancel", "RzPanel3", 231, 6, 64, 23, true, true},
            {"BtnOK", "RzPanel3", 62, 6, 65, 23, true, true},
        },
-       {{"Image1", "lbHomePage"}, {"Image1", "RzLabel2"}, {"sLabelFX1", "Shape1"},
-        {"sLabelFX1", "BtnOK"}, {"Shape1", "BtnOK"}, {"sLabelFX1", "BtnCancel"}}},
+       {{"Image1", "lbHomePage"},
+        {"Image1", "RzLabel2"},
+        {"sLabelFX1", "Shape1"},
+        {"sLabelFX1", "BtnOK"},
+        {"Shape1", "BtnOK"},
+        {"sLabelFX1", "BtnCancel"}}},
       {"FM新建任务",
        Builder<TFM新建任务>(),
        {"朗岳分班示范-新建任务(导入名单XLS)", 686, 424, bsSingle, biSystemMenu, poOwnerFormCenter},
@@ -152,9 +163,16 @@ const std::vector<Window>& Windows() {
            {"BtnCancel", "", 564, 389, 110, 27, true, true},
            {"BtnOK", "", 400, 389, 150, 27, true, false},
        },
-       {{"Image2", "Image1"}, {"Image1", "Shape1"}, {"Shape1", "指示1"}, {"指示1", "BtnImport"},
-        {"Shape1", "BtnImport"}, {"Image1", "BtnClear"}, {"指示2", "Shape2"}, {"指示2", "BtnOK"},
-        {"Shape2", "BtnOK"}, {"Image1", "BtnCancel"}}},
+       {{"Image2", "Image1"},
+        {"Image1", "Shape1"},
+        {"Shape1", "指示1"},
+        {"指示1", "BtnImport"},
+        {"Shape1", "BtnImport"},
+        {"Image1", "BtnClear"},
+        {"指示2", "Shape2"},
+        {"指示2", "BtnOK"},
+        {"Shape2", "BtnOK"},
+        {"Image1", "BtnCancel"}}},
       {"FM导入名单进度窗",
        Builder<TFM导入名单进度窗>(),
        {"导入", 439, 125, bsDialog, 0, poOwnerFormCenter},
@@ -188,8 +206,7 @@ const std::vector<Window>& Windows() {
            {"RzMenuToolbarButton2", "", 1020, 2, 28, 21, true, true},
            {"RzButton1", "", 774, 556, 166, 52, true, true},
        },
-       {{"Image3", "指示2"}, {"Image3", "RzMenuToolbarButton2"}, {"指示2", "RzButton1"},
-        {"Image3", "RzButton1"}}},
+       {{"Image3", "指示2"}, {"Image3", "RzMenuToolbarButton2"}, {"指示2", "RzButton1"}, {"Image3", "RzButton1"}}},
   };
   return windows;
 }
@@ -242,7 +259,8 @@ TEST(FormsLayout, EveryWindowMatchesItsDefinition) {
       childrenInOrder[row.parent].push_back(row.name);
       TControl* control = Control(form.get(), row.name);
       if (!control) continue;
-      const TWinControl* parent = row.parent.empty() ? form.get() : dynamic_cast<TWinControl*>(Control(form.get(), row.parent));
+      const TWinControl* parent =
+          row.parent.empty() ? form.get() : dynamic_cast<TWinControl*>(Control(form.get(), row.parent));
       EXPECT_EQ(control->Parent(), parent);
       EXPECT_EQ(control->Form(), form.get());
       EXPECT_EQ(control->Visible(), row.visible);
@@ -289,10 +307,14 @@ TEST(FormsLayout, SystemMenuOffersOnlyGreyedItems) {
     bool visible;
   };
   const std::vector<Item> expected = {
-      {"N4", "选项", false},           {"mi修改密码", "修改密码", true},
-      {"mi分班轨数设置", "常用分班轨数设置", true}, {"mi字段映射规则", "导入字段识别规则", false},
-      {"mi异常分值警告", "异常分值警示", true},   {"miMEX", "高低分均衡", true},
-      {"mi多音字常用音", "多音字常用音", false},   {"niVexlor", "关于", true},
+      {"N4", "选项", false},
+      {"mi修改密码", "修改密码", true},
+      {"mi分班轨数设置", "常用分班轨数设置", true},
+      {"mi字段映射规则", "导入字段识别规则", false},
+      {"mi异常分值警告", "异常分值警示", true},
+      {"miMEX", "高低分均衡", true},
+      {"mi多音字常用音", "多音字常用音", false},
+      {"niVexlor", "关于", true},
   };
   ASSERT_EQ(menu->Items().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -12,9 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "FontMap.h"
 #include "Label.h"
 #include "Pixels.h"
-#include "FontMap.h"
 #include "RzEdit.h"
 #include "RzLabel.h"
 #include "Windows.h"
@@ -67,8 +67,8 @@ int CountGrey(const QImage& AImage, const QRect& ARect) {
   for (int y = ARect.top(); y <= ARect.bottom(); ++y)
     for (int x = ARect.left(); x <= ARect.right(); ++x) {
       const QColor pixel = ColorAt(AImage, {x, y});
-      const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
-                         std::min({pixel.red(), pixel.green(), pixel.blue()});
+      const int spread =
+          std::max({pixel.red(), pixel.green(), pixel.blue()}) - std::min({pixel.red(), pixel.green(), pixel.blue()});
       if (spread <= 16 && Luminance(pixel) >= 60 && Luminance(pixel) <= 200) ++count;
     }
   return count;
@@ -214,9 +214,9 @@ TEST(FormsLook, NewTaskCueFollowsTheImport) {
 // left and 21 right of its text for the halo.
 TEST(FormsLook, EveryCaptionFitsItsLabel) {
   const std::function<TForm*()> builders[] = {
-      [] { return TForm::Create<TFM主窗口>(nullptr); },        [] { return TForm::Create<TFM登录>(nullptr); },
-      [] { return TForm::Create<TFM新建任务>(nullptr); },      [] { return TForm::Create<TFM导入名单进度窗>(nullptr); },
-      [] { return TForm::Create<TFM分班进度窗>(nullptr); },    [] { return TForm::Create<TFM导出结果进度窗>(nullptr); },
+      [] { return TForm::Create<TFM主窗口>(nullptr); },     [] { return TForm::Create<TFM登录>(nullptr); },
+      [] { return TForm::Create<TFM新建任务>(nullptr); },   [] { return TForm::Create<TFM导入名单进度窗>(nullptr); },
+      [] { return TForm::Create<TFM分班进度窗>(nullptr); }, [] { return TForm::Create<TFM导出结果进度窗>(nullptr); },
       [] { return TForm::Create<TFM结果Excel>(nullptr); },
   };
   int checked = 0;

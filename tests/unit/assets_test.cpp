@@ -132,8 +132,10 @@ TEST(PictureSet, EmbedsExactlyTheKnownFiles) {
 // splash must show the same bar at (623,375), or the button would sit beside its own picture.
 TEST(PictureSet, SplashHoldsTheStartBarWhereTheButtonLies) {
   for (int scale : {1, 2}) {
-    const QImage splash = Load(scale == 1 ? QStringLiteral("main_stage1_splash.png") : QStringLiteral("main_stage1_splash@2x.png"));
-    const QImage bar = Load(scale == 1 ? QStringLiteral("main_startbar_up.png") : QStringLiteral("main_startbar_up@2x.png"));
+    const QImage splash =
+        Load(scale == 1 ? QStringLiteral("main_stage1_splash.png") : QStringLiteral("main_stage1_splash@2x.png"));
+    const QImage bar =
+        Load(scale == 1 ? QStringLiteral("main_startbar_up.png") : QStringLiteral("main_startbar_up@2x.png"));
     ASSERT_FALSE(splash.isNull());
     ASSERT_FALSE(bar.isNull());
     const QPoint origin(623 * scale, 375 * scale);

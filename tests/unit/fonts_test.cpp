@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "Application.h"
+#include "FontMap.h"
 #include "MenuItem.h"
 #include "PopupMenu.h"
-#include "FontMap.h"
 #include "RzEdit.h"
 #include "Windows.h"
 #include "主窗口.h"
@@ -41,15 +41,17 @@ QString SourceDir() { return QString::fromLocal8Bit(qgetenv("VEXLOR_SOURCE_DIR")
 
 // Characters of the string literals in the program's own sources (comments skipped).
 QSet<char32_t> LiteralCharacters(const QStringList& AFolders) {
-  static const QRegularExpression token(QStringLiteral(
-      R"re(//[^\n]*|/\*.*?\*/|(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*'|(?:u8|u|U|L)?R"([^(\s]{0,16})\((.*?)\)\1"|(?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)")re"),
+  static const QRegularExpression token(
+      QStringLiteral(
+          R"re(//[^\n]*|/\*.*?\*/|(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*'|(?:u8|u|U|L)?R"([^(\s]{0,16})\((.*?)\)\1"|(?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)")re"),
       QRegularExpression::DotMatchesEverythingOption);
-  static const QRegularExpression escape(QStringLiteral(R"(\\(?:[0-7]{1,3}|x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.))"));
+  static const QRegularExpression escape(
+      QStringLiteral(R"(\\(?:[0-7]{1,3}|x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.))"));
   QSet<char32_t> chars;
   for (const QString& folder : AFolders) {
     // Every folder below too, so that no shown text drops out when files move.
     QDirIterator files(SourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
+                       QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       QFile file(files.next());
       if (!file.open(QIODevice::ReadOnly)) continue;

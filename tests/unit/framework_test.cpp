@@ -17,9 +17,9 @@
 #include "Image.h"
 #include "Label.h"
 #include "ModalScript.h"
+#include "Pictures.h"
 #include "Pixels.h"
 #include "ProbeForm.h"
-#include "Pictures.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
@@ -408,7 +408,7 @@ TEST(Decorations, ClicksPassThroughAndButtonsStayOnTop) {
 
   const QImage image = Grab(probe.Widget());
   Keep(image, "framework_decorations");
-  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));    // the button's face, not the shape
+  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));  // the button's face, not the shape
   EXPECT_TRUE(Near(ColorAt(image, {5, 72}), QColor(255, 0, 0), 40));  // the pen around it
   probe.Hide();
 }

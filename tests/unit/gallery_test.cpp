@@ -58,9 +58,9 @@ struct Gallery : TForm {
     SetColor(clBtnFace);
     icons = new TsAlphaImageList(this, "sAlphaImageList1");
     icons->SetSize(40, 40);
-    const char* files[] = {"list_0_toggle.png",     "list_1_schedule.png", "list_2_colorwheel.png",
-                           "list_3_folder.ico",     "list_4_spreadsheet.ico", "list_5_group.ico",
-                           "list_6_plus.ico",       "list_7_badge.ico"};
+    const char* files[] = {"list_0_toggle.png", "list_1_schedule.png",    "list_2_colorwheel.png",
+                           "list_3_folder.ico", "list_4_spreadsheet.ico", "list_5_group.ico",
+                           "list_6_plus.ico",   "list_7_badge.ico"};
     for (const char* file : files) icons->Add(file, QString(file).endsWith(".ico") ? ifICO : ifPNG, file);
     BuildHead();
     BuildBody();
@@ -328,9 +328,7 @@ protected:
 };
 Gallery* GalleryTest::gallery = nullptr;
 
-TEST_P(GalleryTest, IsKeptForALookByEye) {
-  Keep(image_, QStringLiteral("gallery@%1x.png").arg(GetParam()));
-}
+TEST_P(GalleryTest, IsKeptForALookByEye) { Keep(image_, QStringLiteral("gallery@%1x.png").arg(GetParam())); }
 
 TEST_P(GalleryTest, GradientsRunFromTheStartColourInTheirDirection) {
   const QColor red(255, 0, 0), blue(0, 0, 255);
@@ -350,12 +348,10 @@ TEST_P(GalleryTest, ProgressTextChangesColourWhereTheFillEnds) {
   // 42 % of the 58-pixel interior: the fill ends at x = 1 + 24, inside the centred "42%".
   const int split = 1 + 58 * 42 / 100;
   int lightOnFill = 0, barOnRest = 0, fill = 0, rest = 0;
-  ForEachPixel(image_, gallery->bar42, QRect(8, 3, split - 8, 18), [&](const QColor& c) {
-    lightOnFill += Near(c, background, 40), fill += Near(c, bar, 12);
-  });
-  ForEachPixel(image_, gallery->bar42, QRect(split, 3, 52 - split, 18), [&](const QColor& c) {
-    barOnRest += Near(c, bar, 40), rest += Near(c, background, 12);
-  });
+  ForEachPixel(image_, gallery->bar42, QRect(8, 3, split - 8, 18),
+               [&](const QColor& c) { lightOnFill += Near(c, background, 40), fill += Near(c, bar, 12); });
+  ForEachPixel(image_, gallery->bar42, QRect(split, 3, 52 - split, 18),
+               [&](const QColor& c) { barOnRest += Near(c, bar, 40), rest += Near(c, background, 12); });
   EXPECT_GT(lightOnFill, 3) << "text over the fill is in the background colour";
   EXPECT_GT(barOnRest, 3) << "text over the rest is in the bar colour";
   EXPECT_GT(fill, lightOnFill) << "the fill is there";
@@ -373,9 +369,8 @@ TEST_P(GalleryTest, ProgressTextChangesColourWhereTheFillEnds) {
 TEST_P(GalleryTest, GlowLabelsHaveWhiteTextInABlueHaloOnDarkAndLightGround) {
   for (TsLabelFX* label : {gallery->glowDark, gallery->glowLight}) {
     int white = 0;
-    ForEachPixel(image_, label, QRect(19, 19, 134, 42), [&](const QColor& c) {
-      white += c.red() > 235 && c.green() > 235 && c.blue() > 235;
-    });
+    ForEachPixel(image_, label, QRect(19, 19, 134, 42),
+                 [&](const QColor& c) { white += c.red() > 235 && c.green() > 235 && c.blue() > 235; });
     EXPECT_GT(white, 150) << label->Name() << ": white text";
     // A few pixels above the top of the text's ink, inside the room kept for the halo, the
     // ground turns bluer than the same spot of the parent without the label.

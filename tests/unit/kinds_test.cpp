@@ -12,8 +12,8 @@
 
 #include "Application.h"
 #include "MenuItem.h"
-#include "PopupMenu.h"
 #include "Pictures.h"
+#include "PopupMenu.h"
 #include "RzBitBtn.h"
 #include "RzEdit.h"
 #include "RzMenuToolbarButton.h"
@@ -54,8 +54,8 @@ struct ProgressCase {
 
 TEST(ProgressBar, StoresClampedPartsAndRoundsThePercent) {
   const ProgressCase cases[] = {
-      {50, 0, 0, 0},   {50, 21, 21, 42}, {50, 50, 50, 100}, {50, 60, 50, 100}, {50, -3, 0, 0},
-      {3, 1, 1, 33},   {3, 2, 2, 67},    {8, 1, 1, 13},     {0, 5, 0, 0},
+      {50, 0, 0, 0}, {50, 21, 21, 42}, {50, 50, 50, 100}, {50, 60, 50, 100}, {50, -3, 0, 0},
+      {3, 1, 1, 33}, {3, 2, 2, 67},    {8, 1, 1, 13},     {0, 5, 0, 0},
   };
   auto form = ShownForm(new TestForm);
   for (const ProgressCase& c : cases) {
@@ -85,7 +85,7 @@ struct ShapeCase {
 TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
   const ShapeCase cases[] = {
       {"main_startbar_up.png", "main_startbar_down.png", {1, 1}},  // alpha: a rounded corner
-      {"login_banner.jpg", "login_banner.jpg", {0, -1}},           // no alpha: the bottom-left colour
+      {"login_banner.jpg", "login_banner.jpg", {0, -1}},  // no alpha: the bottom-left colour
   };
   auto form = ShownForm(new TestForm);
   auto* panel = new TRzPanel(form.get(), "Panel");

@@ -10,9 +10,9 @@
 #include <QRegularExpression>
 
 #include "Application.h"
+#include "Colors.h"
 #include "ModalScript.h"
 #include "Pixels.h"
-#include "Colors.h"
 #include "StyleDefinition.h"
 #include "StyleManager.h"
 #include "StyleRegistry.h"
@@ -39,7 +39,7 @@ protected:
 
 TEST(ColorTest, StoredValuesHoldBlueGreenRedFromHighByteToLow) {
   const std::pair<TColor, const char*> cases[] = {
-      {clBlack, "#000000"},  {clWhite, "#ffffff"},  {clRed, "#ff0000"},   {clLime, "#00ff00"},
+      {clBlack, "#000000"},  {clWhite, "#ffffff"},  {clRed, "#ff0000"},    {clLime, "#00ff00"},
       {clBlue, "#0000ff"},   {clGray, "#808080"},   {16577775, "#eff4fc"}, {10046720, "#004d99"},
       {16243366, "#a6daf7"}, {16512234, "#eaf4fb"}, {15786704, "#d0e2f0"}, {11434037, "#3578ae"},
       {13867359, "#5f99d3"}, {4730637, "#0d2f48"},  {14581065, "#497dde"}, {11757617, "#3168b3"},
@@ -54,9 +54,9 @@ TEST(ColorTest, StoredValuesHoldBlueGreenRedFromHighByteToLow) {
 
 TEST_F(StyleTest, SystemColoursUseTheWindowsTableWithoutAStyle) {
   const std::pair<TColor, const char*> cases[] = {
-      {clWindow, "#ffffff"},       {clWindowText, "#000000"},       {clHighlight, "#0078d7"},
-      {clHighlightText, "#ffffff"}, {clBtnFace, "#f0f0f0"},          {clBtnShadow, "#a0a0a0"},
-      {clGrayText, "#6d6d6d"},     {clBtnText, "#000000"},          {clBtnHighlight, "#ffffff"},
+      {clWindow, "#ffffff"},           {clWindowText, "#000000"},       {clHighlight, "#0078d7"},
+      {clHighlightText, "#ffffff"},    {clBtnFace, "#f0f0f0"},          {clBtnShadow, "#a0a0a0"},
+      {clGrayText, "#6d6d6d"},         {clBtnText, "#000000"},          {clBtnHighlight, "#ffffff"},
       {clSystemColor | 24, "#ffffe1"}, {clSystemColor | 30, "#f0f0f0"}, {clSystemColor | 99, "#000000"},
   };
   for (const auto& [system, expected] : cases)
@@ -128,9 +128,9 @@ TEST_F(StyleTest, AnUnknownNameKeepsTheLookAndTheErrorBoxSaysSoOnlyWhenAsked) {
 }
 
 TEST(StyleDefinitionTest, ParsesTheTextFormAndRejectsBrokenOnes) {
-  const auto style = StyleDefinition::Parse(QStringLiteral(
-      "; comment\n[Style]\nName = Test Blue\n[SystemColors]\nbtnface=#102030\nHighlight = #0A0B0C\n"
-      "[StyleSheet]\nQMenu { color: red; }\n[not a section] QMenu::item {}\n"));
+  const auto style = StyleDefinition::Parse(
+      QStringLiteral("; comment\n[Style]\nName = Test Blue\n[SystemColors]\nbtnface=#102030\nHighlight = #0A0B0C\n"
+                     "[StyleSheet]\nQMenu { color: red; }\n[not a section] QMenu::item {}\n"));
   ASSERT_TRUE(style.has_value());
   EXPECT_EQ(style->Name().toStdString(), "Test Blue");
   EXPECT_EQ(style->Colors()[15].name().toStdString(), "#102030");
@@ -139,14 +139,14 @@ TEST(StyleDefinitionTest, ParsesTheTextFormAndRejectsBrokenOnes) {
   EXPECT_EQ(style->StyleSheet().toStdString(), "QMenu { color: red; }\n[not a section] QMenu::item {}");
 
   const char* broken[] = {
-      "[Style]\n[SystemColors]\nBtnFace=#102030\n",           // no name
+      "[Style]\n[SystemColors]\nBtnFace=#102030\n",  // no name
       "[Style]\nName=X\n[SystemColors]\nButtonFace=#102030\n",  // unknown colour
-      "[Style]\nName=X\n[SystemColors]\nBtnFace=red\n",         // not #RRGGBB
+      "[Style]\nName=X\n[SystemColors]\nBtnFace=red\n",  // not #RRGGBB
       "[Style]\nName=X\n[SystemColors]\nBtnFace=#10203\n",
       "[Style]\nName=X\n[SystemColors]\nBtnFace=#10203g\n",
-      "[Style]\nName=X\nBtnFace\n",                             // no value
-      "[Colours]\nName=X\n",                                    // unknown section
-      "Name=X\n",                                               // outside any section
+      "[Style]\nName=X\nBtnFace\n",  // no value
+      "[Colours]\nName=X\n",  // unknown section
+      "Name=X\n",  // outside any section
   };
   for (const char* text : broken) EXPECT_FALSE(StyleDefinition::Parse(QString::fromUtf8(text))) << text;
 }
@@ -205,7 +205,8 @@ TEST_F(StyleTest, MessageBoxesAndMenuWearTheStyle) {
   // The darkest pixel of a greyed caption is still light grey-blue, not text black.
   int darkest = 255;
   for (int x = disabled.left(); x < disabled.right(); ++x)
-    for (int y = disabled.top(); y < disabled.bottom(); ++y) darkest = qMin(darkest, image.pixelColor(x, y).lightness());
+    for (int y = disabled.top(); y < disabled.bottom(); ++y)
+      darkest = qMin(darkest, image.pixelColor(x, y).lightness());
   EXPECT_GT(darkest, 110);
   EXPECT_LT(darkest, 200) << "the caption is drawn at all";
   harness::Keep(image, "style_menu_disabled_items");

@@ -31,40 +31,39 @@ const std::vector<NameTable::Entry>& NameTable::Surnames() {
 
 const std::vector<NameTable::Entry>& NameTable::BoyCharacters() {
   static const std::vector<Entry> entries = {
-      {"浩", "hao", 6},   {"宇", "yu", 7},    {"轩", "xuan", 5},   {"博", "bo", 4},    {"俊", "jun", 5},
-      {"杰", "jie", 4},   {"明", "ming", 4},  {"辉", "hui", 3},    {"鹏", "peng", 3},  {"飞", "fei", 3},
-      {"强", "qiang", 2}, {"磊", "lei", 3},   {"睿", "rui", 4},    {"泽", "ze", 5},    {"航", "hang", 3},
-      {"晨", "chen", 4},  {"阳", "yang", 4},  {"昊", "hao", 3},    {"然", "ran", 3},   {"远", "yuan", 2},
-      {"豪", "hao", 3},   {"天", "tian", 3},  {"佑", "you", 2},    {"鸣", "ming", 2},  {"志", "zhi", 3},
-      {"伟", "wei", 3},   {"建", "jian", 2},  {"家", "jia", 3},    {"景", "jing", 2},  {"逸", "yi", 3},
-      {"铭", "ming", 3},  {"瑞", "rui", 3},   {"凯", "kai", 3},    {"诚", "cheng", 2}, {"斌", "bin", 2},
-      {"毅", "yi", 2},    {"翔", "xiang", 2}, {"东", "dong", 2},   {"海", "hai", 2},   {"峰", "feng", 2},
-      {"旭", "xu", 3},    {"鑫", "xin", 3},   {"康", "kang", 2},   {"健", "jian", 2},  {"宏", "hong", 2},
-      {"亮", "liang", 2}, {"皓", "hao", 3},   {"宸", "chen", 2},   {"煜", "yu", 2},    {"涛", "tao", 2},
-      {"彬", "bin", 2},   {"恒", "heng", 2},  {"帆", "fan", 3},    {"凡", "fan", 2},   {"坤", "kun", 2},
+      {"浩", "hao", 6},   {"宇", "yu", 7},    {"轩", "xuan", 5}, {"博", "bo", 4},    {"俊", "jun", 5},
+      {"杰", "jie", 4},   {"明", "ming", 4},  {"辉", "hui", 3},  {"鹏", "peng", 3},  {"飞", "fei", 3},
+      {"强", "qiang", 2}, {"磊", "lei", 3},   {"睿", "rui", 4},  {"泽", "ze", 5},    {"航", "hang", 3},
+      {"晨", "chen", 4},  {"阳", "yang", 4},  {"昊", "hao", 3},  {"然", "ran", 3},   {"远", "yuan", 2},
+      {"豪", "hao", 3},   {"天", "tian", 3},  {"佑", "you", 2},  {"鸣", "ming", 2},  {"志", "zhi", 3},
+      {"伟", "wei", 3},   {"建", "jian", 2},  {"家", "jia", 3},  {"景", "jing", 2},  {"逸", "yi", 3},
+      {"铭", "ming", 3},  {"瑞", "rui", 3},   {"凯", "kai", 3},  {"诚", "cheng", 2}, {"斌", "bin", 2},
+      {"毅", "yi", 2},    {"翔", "xiang", 2}, {"东", "dong", 2}, {"海", "hai", 2},   {"峰", "feng", 2},
+      {"旭", "xu", 3},    {"鑫", "xin", 3},   {"康", "kang", 2}, {"健", "jian", 2},  {"宏", "hong", 2},
+      {"亮", "liang", 2}, {"皓", "hao", 3},   {"宸", "chen", 2}, {"煜", "yu", 2},    {"涛", "tao", 2},
+      {"彬", "bin", 2},   {"恒", "heng", 2},  {"帆", "fan", 3},  {"凡", "fan", 2},   {"坤", "kun", 2},
   };
   return entries;
 }
 
 const std::vector<NameTable::Entry>& NameTable::GirlCharacters() {
   static const std::vector<Entry> entries = {
-      {"欣", "xin", 7},   {"怡", "yi", 6},    {"萱", "xuan", 5},  {"琪", "qi", 4},    {"梦", "meng", 3},
-      {"瑶", "yao", 4},   {"诗", "shi", 4},   {"涵", "han", 6},   {"雅", "ya", 4},    {"婷", "ting", 4},
-      {"静", "jing", 3},  {"雯", "wen", 3},   {"晴", "qing", 3},  {"悦", "yue", 4},   {"可", "ke", 3},
-      {"馨", "xin", 4},   {"彤", "tong", 4},  {"若", "ruo", 2},   {"曦", "xi", 2},    {"语", "yu", 3},
-      {"嫣", "yan", 2},   {"紫", "zi", 2},    {"月", "yue", 2},   {"颖", "ying", 3},  {"丽", "li", 2},
-      {"娜", "na", 2},    {"敏", "min", 2},   {"慧", "hui", 3},   {"琳", "lin", 3},   {"倩", "qian", 3},
-      {"芳", "fang", 2},  {"洁", "jie", 2},   {"蕾", "lei", 2},   {"璐", "lu", 2},    {"婉", "wan", 2},
-      {"清", "qing", 2},  {"丹", "dan", 2},   {"妍", "yan", 3},   {"岚", "lan", 2},   {"玉", "yu", 2},
-      {"露", "lu", 2},    {"楠", "nan", 2},   {"菲", "fei", 2},   {"芸", "yun", 2},   {"钰", "yu", 2},
+      {"欣", "xin", 7},  {"怡", "yi", 6},  {"萱", "xuan", 5}, {"琪", "qi", 4},   {"梦", "meng", 3}, {"瑶", "yao", 4},
+      {"诗", "shi", 4},  {"涵", "han", 6}, {"雅", "ya", 4},   {"婷", "ting", 4}, {"静", "jing", 3}, {"雯", "wen", 3},
+      {"晴", "qing", 3}, {"悦", "yue", 4}, {"可", "ke", 3},   {"馨", "xin", 4},  {"彤", "tong", 4}, {"若", "ruo", 2},
+      {"曦", "xi", 2},   {"语", "yu", 3},  {"嫣", "yan", 2},  {"紫", "zi", 2},   {"月", "yue", 2},  {"颖", "ying", 3},
+      {"丽", "li", 2},   {"娜", "na", 2},  {"敏", "min", 2},  {"慧", "hui", 3},  {"琳", "lin", 3},  {"倩", "qian", 3},
+      {"芳", "fang", 2}, {"洁", "jie", 2}, {"蕾", "lei", 2},  {"璐", "lu", 2},   {"婉", "wan", 2},  {"清", "qing", 2},
+      {"丹", "dan", 2},  {"妍", "yan", 3}, {"岚", "lan", 2},  {"玉", "yu", 2},   {"露", "lu", 2},   {"楠", "nan", 2},
+      {"菲", "fei", 2},  {"芸", "yun", 2}, {"钰", "yu", 2},
   };
   return entries;
 }
 
 const std::vector<NameTable::Entry>& NameTable::SharedCharacters() {
   static const std::vector<Entry> entries = {
-      {"子", "zi", 6}, {"一", "yi", 3},  {"文", "wen", 4}, {"嘉", "jia", 4}, {"思", "si", 4},
-      {"晓", "xiao", 3}, {"梓", "zi", 4}, {"雨", "yu", 5}, {"佳", "jia", 5}, {"安", "an", 2},
+      {"子", "zi", 6},   {"一", "yi", 3}, {"文", "wen", 4}, {"嘉", "jia", 4}, {"思", "si", 4},
+      {"晓", "xiao", 3}, {"梓", "zi", 4}, {"雨", "yu", 5},  {"佳", "jia", 5}, {"安", "an", 2},
   };
   return entries;
 }
@@ -85,7 +84,8 @@ QString NameTable::Pinyin(const QString& AName) {
   QStringList syllables;
   for (const QChar character : AName) {
     const auto found = readings.constFind(character);
-    if (found == readings.constEnd()) qFatal("no pinyin for %s in %s", qPrintable(QString(character)), qPrintable(AName));
+    if (found == readings.constEnd())
+      qFatal("no pinyin for %s in %s", qPrintable(QString(character)), qPrintable(AName));
     syllables << *found;
   }
   // Surname apart, given name joined: the way rosters print readings.

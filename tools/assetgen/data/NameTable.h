@@ -8,8 +8,8 @@ class NameTable {
 public:
   struct Entry {
     const char* Character;  // one Han character, UTF-8
-    const char* Pinyin;     // toneless reading
-    int Weight;             // relative frequency
+    const char* Pinyin;  // toneless reading
+    int Weight;  // relative frequency
   };
 
   static const std::vector<Entry>& Surnames();

@@ -55,13 +55,15 @@ QString Placement::Violation(const Roster& ARoster) {
   const auto& students = ARoster.Students();
   std::array<int, kClasses + 1> sizes{};
   for (const Student& student : students) {
-    if (student.PlacedClass < 1 || student.PlacedClass > kClasses) return QStringLiteral("row %1 not placed").arg(student.Row);
+    if (student.PlacedClass < 1 || student.PlacedClass > kClasses)
+      return QStringLiteral("row %1 not placed").arg(student.Row);
     if (student.PresetClass && student.PresetClass != student.PlacedClass)
       return QStringLiteral("row %1 left its preset class").arg(student.Row);
     ++sizes[student.PlacedClass];
   }
   for (int c = 1; c <= kClasses; ++c)
-    if (sizes[c] != ClassSize(c, static_cast<int>(students.size()))) return QStringLiteral("class %1 has %2 students").arg(c).arg(sizes[c]);
+    if (sizes[c] != ClassSize(c, static_cast<int>(students.size())))
+      return QStringLiteral("class %1 has %2 students").arg(c).arg(sizes[c]);
   return QString();
 }
 
@@ -143,8 +145,8 @@ void Placement::Place(Roster& ARoster) {
         ta.Add(b, count, +1);
         tb.Add(b, count, -1);
         tb.Add(a, count, +1);
-        const double after = Deviation(ta, targets) + Deviation(tb, targets) +
-                             kClashCost * (clashes(i, cb, j) + clashes(j, ca, i));
+        const double after =
+            Deviation(ta, targets) + Deviation(tb, targets) + kClashCost * (clashes(i, cb, j) + clashes(j, ca, i));
         if (after < before - 1e-9) {
           tallies[ca] = ta;
           tallies[cb] = tb;

@@ -48,9 +48,8 @@ int Score(double AMean, double ASpread, double AAbility, double ANoise) {
 // Invented lower-secondary schools of the district.
 const QStringList& Schools() {
   static const QStringList schools = {
-      QStringLiteral("城关中学"), QStringLiteral("东湖中学"), QStringLiteral("实验初中"),
-      QStringLiteral("南苑中学"), QStringLiteral("青石中学"), QStringLiteral("红旗中学"),
-      QStringLiteral("西河中学"), QStringLiteral("育英学校")};
+      QStringLiteral("城关中学"), QStringLiteral("东湖中学"), QStringLiteral("实验初中"), QStringLiteral("南苑中学"),
+      QStringLiteral("青石中学"), QStringLiteral("红旗中学"), QStringLiteral("西河中学"), QStringLiteral("育英学校")};
   return schools;
 }
 
@@ -137,7 +136,8 @@ Roster Roster::Generate() {
 }
 
 int Roster::Boys() const {
-  return static_cast<int>(std::count_if(students_.begin(), students_.end(), [](const Student& S) { return !S.Female; }));
+  return static_cast<int>(
+      std::count_if(students_.begin(), students_.end(), [](const Student& S) { return !S.Female; }));
 }
 
 int Roster::Girls() const { return static_cast<int>(students_.size()) - Boys(); }

@@ -8,13 +8,13 @@ struct Student {
   QString Pinyin;
   bool Female = false;
   int Chinese = 0, Math = 0, English = 0;  // 0..150 each
-  int PresetClass = 0;                     // 0: none, else 1..6
+  int PresetClass = 0;  // 0: none, else 1..6
   bool Boarder = false;
-  QString School;      // previous school
-  QString Number;      // student number
-  QString IdCard;      // masked identity number
+  QString School;  // previous school
+  QString Number;  // student number
+  QString IdCard;  // masked identity number
   int PlacedClass = 0;  // 1..6 once placed
-  int Rank = 0;         // 1-based rank by total in the whole intake
+  int Rank = 0;  // 1-based rank by total in the whole intake
 
   int Total() const { return Chinese + Math + English; }
   QString Gender() const { return Female ? QStringLiteral("女") : QStringLiteral("男"); }

@@ -33,8 +33,8 @@ void Draw::HGradient(QPainter& APainter, const QRectF& ARect, const QColor& ALef
   APainter.fillRect(ARect, gradient);
 }
 
-void Draw::RoundedBox(QPainter& APainter, const QRectF& ARect, qreal ARadius, const QColor& ATop,
-                      const QColor& ABottom, const QColor& AOutline) {
+void Draw::RoundedBox(QPainter& APainter, const QRectF& ARect, qreal ARadius, const QColor& ATop, const QColor& ABottom,
+                      const QColor& AOutline) {
   APainter.save();
   const QRectF outline = ARect.adjusted(0.5, 0.5, -0.5, -0.5);
   QLinearGradient gradient(ARect.topLeft(), ARect.bottomLeft());

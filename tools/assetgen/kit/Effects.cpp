@@ -16,7 +16,9 @@ void BoxRows(std::vector<quint32>& APixels, int AWidth, int AHeight, int ARadius
     std::copy(row, row + AWidth, line.begin());
     for (int channel = 0; channel < 4; ++channel) {
       const int shift = channel * 8;
-      const auto value = [&](int AX) { return static_cast<int>((line[std::clamp(AX, 0, AWidth - 1)] >> shift) & 0xFF); };
+      const auto value = [&](int AX) {
+        return static_cast<int>((line[std::clamp(AX, 0, AWidth - 1)] >> shift) & 0xFF);
+      };
       int sum = 0;
       for (int x = -ARadius; x <= ARadius; ++x) sum += value(x);
       for (int x = 0; x < AWidth; ++x) {
@@ -31,7 +33,8 @@ void BoxRows(std::vector<quint32>& APixels, int AWidth, int AHeight, int ARadius
 std::vector<quint32> Transposed(const std::vector<quint32>& APixels, int AWidth, int AHeight) {
   std::vector<quint32> result(APixels.size());
   for (int y = 0; y < AHeight; ++y)
-    for (int x = 0; x < AWidth; ++x) result[static_cast<std::size_t>(x) * AHeight + y] = APixels[static_cast<std::size_t>(y) * AWidth + x];
+    for (int x = 0; x < AWidth; ++x)
+      result[static_cast<std::size_t>(x) * AHeight + y] = APixels[static_cast<std::size_t>(y) * AWidth + x];
   return result;
 }
 
@@ -51,7 +54,8 @@ void Effects::Blur(QImage& AImage, int ARadius) {
   pixels = Transposed(pixels, w, h);
   for (int pass = 0; pass < 3; ++pass) BoxRows(pixels, h, w, ARadius);
   pixels = Transposed(pixels, h, w);
-  for (int y = 0; y < h; ++y) std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w, w, reinterpret_cast<quint32*>(image.scanLine(y)));
+  for (int y = 0; y < h; ++y)
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * w, w, reinterpret_cast<quint32*>(image.scanLine(y)));
   image.setDevicePixelRatio(ratio);
   AImage = image;
 }
@@ -59,7 +63,8 @@ void Effects::Blur(QImage& AImage, int ARadius) {
 void Effects::Shadow(QPainter& APainter, const QPainterPath& APath, const QPointF& AOffset, qreal ABlur,
                      const QColor& AColor) {
   // Layer over the path's bounds plus room for the blur, in the painter's own coordinates.
-  const QRectF bounds = APainter.transform().mapRect(APath.boundingRect().translated(AOffset))
+  const QRectF bounds = APainter.transform()
+                            .mapRect(APath.boundingRect().translated(AOffset))
                             .adjusted(-3 * ABlur - 2, -3 * ABlur - 2, 3 * ABlur + 2, 3 * ABlur + 2);
   const QRect area = bounds.toAlignedRect();
   const int scale = Canvas::ScaleOf(APainter);

@@ -29,8 +29,8 @@ QFont Make(const char* AFamily, qreal APixels, int AWeight) {
   font.setWeight(static_cast<QFont::Weight>(AWeight));
   // Grey-scale antialiasing and no hinting: the same outlines at 1x and 2x, nothing taken
   // from the machine's fontconfig rendering settings.
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias |
-                                             QFont::NoFontMerging));
+  font.setStyleStrategy(
+      QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(true);
   return font;

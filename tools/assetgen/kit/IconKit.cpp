@@ -44,7 +44,8 @@ void IconKit::Glossy(QPainter& APainter, const QPainterPath& APath, const QColor
 void IconKit::Sheen(QPainter& APainter, const QPainterPath& APath, qreal ATop, qreal ABottom, int AAlpha) {
   QPainterPath upper;
   upper.addRect(QRectF(-1000, ATop, 3000, ABottom - ATop));
-  APainter.fillPath(APath.intersected(upper), Vertical(ATop, ABottom, QColor(255, 255, 255, AAlpha), QColor(255, 255, 255, 10)));
+  APainter.fillPath(APath.intersected(upper),
+                    Vertical(ATop, ABottom, QColor(255, 255, 255, AAlpha), QColor(255, 255, 255, 10)));
 }
 
 QPainterPath IconKit::ArcArrow(const QPointF& ACenter, qreal ARadius, qreal AStart, qreal ASpan, qreal AWidth) {
@@ -70,7 +71,8 @@ QPainterPath IconKit::ArcArrow(const QPointF& ACenter, qreal ARadius, qreal ASta
   return band.united(tip);
 }
 
-void IconKit::Person(QPainter& APainter, const QPointF& AHead, qreal AScale, const QColor& ALight, const QColor& ADark) {
+void IconKit::Person(QPainter& APainter, const QPointF& AHead, qreal AScale, const QColor& ALight,
+                     const QColor& ADark) {
   const qreal s = AScale;
   QPainterPath body;
   body.moveTo(AHead + QPointF(-20 * s, 46 * s));

@@ -17,6 +17,5 @@ public:
   static void Sheen(QPainter& APainter, const QPainterPath& APath, qreal ATop, qreal ABottom, int AAlpha = 140);
   // A curved arrow along a circle (angles in degrees, counter-clockwise from 3 o'clock).
   static QPainterPath ArcArrow(const QPointF& ACenter, qreal ARadius, qreal AStart, qreal ASpan, qreal AWidth);
-  static void Person(QPainter& APainter, const QPointF& AHead, qreal AScale, const QColor& ALight,
-                     const QColor& ADark);
+  static void Person(QPainter& APainter, const QPointF& AHead, qreal AScale, const QColor& ALight, const QColor& ADark);
 };

@@ -39,14 +39,23 @@ void Thumb(QPainter& APainter, const QRectF& ARect, bool AVertical) {
 }
 }  // namespace
 
-void Chrome::Arrow(QPainter& APainter, const QPointF& ACenter, qreal ASize, Direction ADirection, const QColor& AColor) {
+void Chrome::Arrow(QPainter& APainter, const QPointF& ACenter, qreal ASize, Direction ADirection,
+                   const QColor& AColor) {
   const qreal h = ASize / 2, q = ASize / 4;
   QPolygonF triangle;
   switch (ADirection) {
-    case Direction::Up: triangle << QPointF(-h, q) << QPointF(h, q) << QPointF(0, -q); break;
-    case Direction::Down: triangle << QPointF(-h, -q) << QPointF(h, -q) << QPointF(0, q); break;
-    case Direction::Left: triangle << QPointF(q, -h) << QPointF(q, h) << QPointF(-q, 0); break;
-    case Direction::Right: triangle << QPointF(-q, -h) << QPointF(-q, h) << QPointF(q, 0); break;
+    case Direction::Up:
+      triangle << QPointF(-h, q) << QPointF(h, q) << QPointF(0, -q);
+      break;
+    case Direction::Down:
+      triangle << QPointF(-h, -q) << QPointF(h, -q) << QPointF(0, q);
+      break;
+    case Direction::Left:
+      triangle << QPointF(q, -h) << QPointF(q, h) << QPointF(-q, 0);
+      break;
+    case Direction::Right:
+      triangle << QPointF(-q, -h) << QPointF(-q, h) << QPointF(q, 0);
+      break;
   }
   APainter.save();
   APainter.setPen(Qt::NoPen);
@@ -131,8 +140,8 @@ void Chrome::GroupBox(QPainter& APainter, const QRectF& ARect, const QString& AT
   APainter.restore();
   const qreal width = Draw::TextWidth(ATitle, font) + 8;
   APainter.fillRect(QRectF(ARect.left() + 8, ARect.top(), width, 16), Theme::Window);
-  Draw::Text(APainter, QRectF(ARect.left() + 12, ARect.top() - 2, width, 20), Qt::AlignLeft | Qt::AlignVCenter,
-             ATitle, font, Theme::AccentDark);
+  Draw::Text(APainter, QRectF(ARect.left() + 12, ARect.top() - 2, width, 20), Qt::AlignLeft | Qt::AlignVCenter, ATitle,
+             font, Theme::AccentDark);
 }
 
 void Chrome::Label(QPainter& APainter, const QRectF& ARect, const QString& AText, int AFlags) {
@@ -169,7 +178,8 @@ void Chrome::Tabs(QPainter& APainter, const QRectF& ARect, const std::vector<Tab
     const Tab& tab = ATabs[i];
     const qreal width = TabWidth(tab);
     const bool active = i == AActive;
-    const QRectF face(x, ARect.top() + (active ? 0 : 3), width, baseline - ARect.top() - (active ? 0 : 3) + (active ? 1 : 0));
+    const QRectF face(x, ARect.top() + (active ? 0 : 3), width,
+                      baseline - ARect.top() - (active ? 0 : 3) + (active ? 1 : 0));
     APainter.save();
     QPainterPath shape;
     shape.moveTo(face.left() + 0.5, face.bottom());

@@ -33,7 +33,8 @@ public:
   // ATopLeft is the top-left corner of the 13-px box; the caption follows it.
   static void CheckBox(QPainter& APainter, const QPointF& ATopLeft, bool AChecked, const QString& ACaption);
   static void GroupBox(QPainter& APainter, const QRectF& ARect, const QString& ATitle);
-  static void Label(QPainter& APainter, const QRectF& ARect, const QString& AText, int AFlags = Qt::AlignLeft | Qt::AlignVCenter);
+  static void Label(QPainter& APainter, const QRectF& ARect, const QString& AText,
+                    int AFlags = Qt::AlignLeft | Qt::AlignVCenter);
   static void ScrollBarV(QPainter& APainter, const QRectF& ARect, qreal AThumbStart, qreal AThumbLength);
   static void ScrollBarH(QPainter& APainter, const QRectF& ARect, qreal AThumbStart, qreal AThumbLength);
   // Tabs from the left of ARect; the bottom line runs the whole width.
@@ -41,7 +42,8 @@ public:
   static void Toolbar(QPainter& APainter, const QRectF& ARect);
   static void ToolbarSeparator(QPainter& APainter, qreal AX, qreal ATop, qreal ABottom);
   static void StatusBar(QPainter& APainter, const QRectF& ARect, const std::vector<StatusField>& AFields);
-  static void Arrow(QPainter& APainter, const QPointF& ACenter, qreal ASize, Direction ADirection, const QColor& AColor);
+  static void Arrow(QPainter& APainter, const QPointF& ACenter, qreal ASize, Direction ADirection,
+                    const QColor& AColor);
   // Width a tab with this caption takes.
   static qreal TabWidth(const Tab& ATab);
 };

@@ -17,7 +17,8 @@ void TaskBar(QPainter& APainter, const DemoData& AData, bool APlaced) {
   SmallIcons::Sheet(APainter, QRectF(9, 8, 16, 16));
   const QFont bold = FontBook::Ui(13, true);
   const QString task = QStringLiteral("2014级新生分班");
-  Draw::Text(APainter, QRectF(31, 0, 200, kTaskBarHeight - 1), Qt::AlignLeft | Qt::AlignVCenter, task, bold, Theme::AccentDark);
+  Draw::Text(APainter, QRectF(31, 0, 200, kTaskBarHeight - 1), Qt::AlignLeft | Qt::AlignVCenter, task, bold,
+             Theme::AccentDark);
   const qreal after = 31 + Draw::TextWidth(task, bold) + 10;
   const Roster& roster = AData.Students();
   const QString details = QStringLiteral("名单：%1    学生 %2 人    分 %3 个班    均衡科目：语文 数学 英语")
@@ -34,8 +35,8 @@ void TaskBar(QPainter& APainter, const DemoData& AData, bool APlaced) {
   Chrome::ToolbarSeparator(APainter, right - 126, 7, 25);
   const QRectF search(right - 290, 6, 158, 20);
   Chrome::Edit(APainter, search, QString());
-  Draw::Text(APainter, search.adjusted(6, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("输入姓名或拼音查找"),
-             FontBook::Ui(12), QColor(0xA0, 0xAA, 0xB6));
+  Draw::Text(APainter, search.adjusted(6, 0, -20, 0), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("输入姓名或拼音查找"), FontBook::Ui(12), QColor(0xA0, 0xAA, 0xB6));
   SmallIcons::Magnifier(APainter, QRectF(search.right() - 19, search.top() + 2, 16, 16));
   if (APlaced)
     Draw::Text(APainter, QRectF(right - 372, 0, 76, kTaskBarHeight - 1), Qt::AlignRight | Qt::AlignVCenter,
@@ -47,7 +48,8 @@ void TaskBar(QPainter& APainter, const DemoData& AData, bool APlaced) {
 
 }  // namespace
 
-QRectF DataViewFrame::Paint(QPainter& APainter, const DemoData& AData, Page APage, bool APlaced, const QString& AStatus) {
+QRectF DataViewFrame::Paint(QPainter& APainter, const DemoData& AData, Page APage, bool APlaced,
+                            const QString& AStatus) {
   APainter.fillRect(QRectF(0, 0, kWidth, kHeight), Theme::Window);
   TaskBar(APainter, AData, APlaced);
 
@@ -63,7 +65,8 @@ QRectF DataViewFrame::Paint(QPainter& APainter, const DemoData& AData, Page APag
   Chrome::Tabs(APainter, tabArea, tabs, APage == Page::AllStudents ? 0 : static_cast<int>(tabs.size()) - 1);
 
   const QRectF status(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
-  Chrome::StatusBar(APainter, status,
-                    {{AStatus, 0}, {QStringLiteral("VexlorSIS学校系列软件"), 170}, {QStringLiteral("当前用户：教务处"), 130}});
+  Chrome::StatusBar(
+      APainter, status,
+      {{AStatus, 0}, {QStringLiteral("VexlorSIS学校系列软件"), 170}, {QStringLiteral("当前用户：教务处"), 130}});
   return QRectF(4, tabArea.bottom() - 1, kWidth - 8, status.top() - tabArea.bottom() - 3);
 }

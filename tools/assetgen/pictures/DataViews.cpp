@@ -46,7 +46,8 @@ void PaintAfterPlacement(QPainter& APainter, const DemoData& AData) {
   int together = 0;
   for (const auto& [a, b] : AData.Students().SameSoundingPairs())
     together += students.at(a - 1).PlacedClass == students.at(b - 1).PlacedClass ? 1 : 0;
-  const QString names = together == 0 ? QStringLiteral("同音姓名均已分开") : QStringLiteral("同音姓名 %1 组同班").arg(together);
+  const QString names =
+      together == 0 ? QStringLiteral("同音姓名均已分开") : QStringLiteral("同音姓名 %1 组同班").arg(together);
   const QString status = QStringLiteral("分班完成：%1 个班，总分均分极差 %2 分，男女人数差不超过 %3 人，%4")
                              .arg(Roster::kClassCount)
                              .arg(stats.Spread().Total, 0, 'f', 2)

@@ -16,8 +16,10 @@ QPainterPath Gear(const QPointF& ACenter, qreal AOuter, qreal AInner, qreal AHol
     const qreal angle = (i + 0.5) * 2 * M_PI / steps - M_PI / 2;
     const qreal radius = (i % 4 == 0 || i % 4 == 1) ? AOuter : AInner;
     const QPointF point = ACenter + QPointF(std::cos(angle) * radius, std::sin(angle) * radius);
-    if (i == 0) gear.moveTo(point);
-    else gear.lineTo(point);
+    if (i == 0)
+      gear.moveTo(point);
+    else
+      gear.lineTo(point);
   }
   gear.closeSubpath();
   QPainterPath hole;

@@ -20,7 +20,8 @@ std::vector<qreal> GridView::ColumnWidths(qreal AAvailable) const {
   std::vector<qreal> widths;
   qreal fixed = 0;
   for (const Column& column : columns_) fixed += column.Width;
-  for (const Column& column : columns_) widths.push_back(column.Width > 0 ? column.Width : std::max<qreal>(0, AAvailable - fixed));
+  for (const Column& column : columns_)
+    widths.push_back(column.Width > 0 ? column.Width : std::max<qreal>(0, AAvailable - fixed));
   return widths;
 }
 
@@ -56,8 +57,10 @@ void GridView::Paint(QPainter& APainter) const {
     const QRectF row(inner.left(), top, inner.width(), rowHeight_);
     const bool selected = r == selectedRow_;
     const auto fill = rowFills_.find(r);
-    if (fill != rowFills_.end()) APainter.fillRect(row, fill->second);
-    else if (r % 2 == 1) APainter.fillRect(row, Theme::RowAlternate);
+    if (fill != rowFills_.end())
+      APainter.fillRect(row, fill->second);
+    else if (r % 2 == 1)
+      APainter.fillRect(row, Theme::RowAlternate);
     if (selected) APainter.fillRect(row, Theme::Selection);
     const bool rowBold = std::find(boldRows_.begin(), boldRows_.end(), r) != boldRows_.end();
     x = inner.left();

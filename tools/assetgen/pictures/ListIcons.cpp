@@ -23,8 +23,10 @@ void Toggle(QPainter& APainter) {
   APainter.setPen(QPen(QColor(255, 255, 255, 200), 2));
   APainter.setBrush(Qt::NoBrush);
   APainter.drawRoundedRect(QRectF(11, 17, 106, 94), 23, 23);
-  IconKit::Glossy(APainter, IconKit::BlockArrow(42, 28, 100, 42, true), QColor(0x8E, 0xE0, 0x6A), QColor(0x25, 0x8C, 0x22));
-  IconKit::Glossy(APainter, IconKit::BlockArrow(86, 28, 100, 42, false), QColor(0x7E, 0xC2, 0xFF), QColor(0x17, 0x5C, 0xC2));
+  IconKit::Glossy(APainter, IconKit::BlockArrow(42, 28, 100, 42, true), QColor(0x8E, 0xE0, 0x6A),
+                  QColor(0x25, 0x8C, 0x22));
+  IconKit::Glossy(APainter, IconKit::BlockArrow(86, 28, 100, 42, false), QColor(0x7E, 0xC2, 0xFF),
+                  QColor(0x17, 0x5C, 0xC2));
 }
 
 void Schedule(QPainter& APainter) {
@@ -72,7 +74,8 @@ void Schedule(QPainter& APainter) {
   for (int h = 0; h < 12; ++h) {
     const qreal a = h * M_PI / 6;
     const qreal inner = h % 3 == 0 ? 16 : 18.5;
-    APainter.drawLine(c + QPointF(std::sin(a) * inner, -std::cos(a) * inner), c + QPointF(std::sin(a) * 20.5, -std::cos(a) * 20.5));
+    APainter.drawLine(c + QPointF(std::sin(a) * inner, -std::cos(a) * inner),
+                      c + QPointF(std::sin(a) * 20.5, -std::cos(a) * 20.5));
   }
   APainter.setPen(QPen(QColor(0x22, 0x2C, 0x38), 4, Qt::SolidLine, Qt::RoundCap));
   APainter.drawLine(c, c + QPointF(0, -14));
@@ -115,7 +118,8 @@ void ColourWheel(QPainter& APainter) {
   gloss.addEllipse(QPointF(64, 34), 40, 24);
   QPainterPath clip;
   clip.addEllipse(c, 54, 54);
-  APainter.fillPath(gloss.intersected(clip), IconKit::Vertical(8, 64, QColor(255, 255, 255, 150), QColor(255, 255, 255, 0)));
+  APainter.fillPath(gloss.intersected(clip),
+                    IconKit::Vertical(8, 64, QColor(255, 255, 255, 150), QColor(255, 255, 255, 0)));
 }
 
 void Folder(QPainter& APainter) {
@@ -146,7 +150,8 @@ void Folder(QPainter& APainter) {
   APainter.setBrush(IconKit::Vertical(50, 110, QColor(0x8C, 0xC4, 0xFF), QColor(0x2C, 0x74, 0xD0)));
   APainter.drawPath(front);
   IconKit::Sheen(APainter, front, 50, 72, 110);
-  IconKit::Glossy(APainter, IconKit::BlockArrow(84, 8, 92, 50, true), QColor(0x9A, 0xE8, 0x6E), QColor(0x22, 0x8A, 0x20));
+  IconKit::Glossy(APainter, IconKit::BlockArrow(84, 8, 92, 50, true), QColor(0x9A, 0xE8, 0x6E),
+                  QColor(0x22, 0x8A, 0x20));
 }
 
 void Spreadsheet(QPainter& APainter) {
@@ -176,8 +181,11 @@ void Spreadsheet(QPainter& APainter) {
   APainter.setBrush(QColor(0xC8, 0xF0, 0xD2));
   APainter.drawRect(QRectF(table.left(), table.top(), table.width(), 13));
   APainter.setPen(QPen(QColor(0x1C, 0x7A, 0x3E), 2));
-  for (int row = 1; row < 6; ++row) APainter.drawLine(QPointF(table.left(), table.top() + row * 13.2), QPointF(table.right(), table.top() + row * 13.2));
-  for (qreal x : {table.left() + 26, table.left() + 51}) APainter.drawLine(QPointF(x, table.top()), QPointF(x, table.bottom()));
+  for (int row = 1; row < 6; ++row)
+    APainter.drawLine(QPointF(table.left(), table.top() + row * 13.2),
+                      QPointF(table.right(), table.top() + row * 13.2));
+  for (qreal x : {table.left() + 26, table.left() + 51})
+    APainter.drawLine(QPointF(x, table.top()), QPointF(x, table.bottom()));
   APainter.setBrush(Qt::NoBrush);
   APainter.drawRect(table);
   IconKit::Sheen(APainter, page, 6, 40, 90);
@@ -186,7 +194,8 @@ void Spreadsheet(QPainter& APainter) {
 void Group(QPainter& APainter) {
   const QPointF c(64, 66);
   // Two arrows chasing each other round the group.
-  IconKit::Glossy(APainter, IconKit::ArcArrow(c, 50, 200, -150, 10), QColor(0x8E, 0xE0, 0x6A), QColor(0x25, 0x8C, 0x22));
+  IconKit::Glossy(APainter, IconKit::ArcArrow(c, 50, 200, -150, 10), QColor(0x8E, 0xE0, 0x6A),
+                  QColor(0x25, 0x8C, 0x22));
   IconKit::Glossy(APainter, IconKit::ArcArrow(c, 50, 20, -150, 10), QColor(0x7E, 0xC2, 0xFF), QColor(0x17, 0x5C, 0xC2));
   IconKit::Person(APainter, QPointF(40, 54), 0.8, QColor(0xFF, 0xC8, 0x70), QColor(0xD4, 0x74, 0x0C));
   IconKit::Person(APainter, QPointF(88, 54), 0.8, QColor(0x9C, 0xE2, 0x80), QColor(0x2E, 0x8E, 0x2A));

@@ -40,6 +40,7 @@ QRectF NewTaskFrame::Paint(QPainter& APainter, int AHeight, const QString& AHint
 
   // Hint beside the window's own buttons.
   SmallIcons::Info(APainter, QRectF(12, 396, 16, 16));
-  Draw::Text(APainter, QRectF(33, 388, 356, 32), Qt::AlignLeft | Qt::AlignVCenter, AHint, FontBook::Ui(12), Theme::DimText);
+  Draw::Text(APainter, QRectF(33, 388, 356, 32), Qt::AlignLeft | Qt::AlignVCenter, AHint, FontBook::Ui(12),
+             Theme::DimText);
   return QRectF(8, kTopHeight + 4, kWidth - 16, kSettingsTop - kTopHeight - 8);
 }

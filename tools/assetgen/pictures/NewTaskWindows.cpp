@@ -42,7 +42,8 @@ struct Rule {
 };
 
 void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
-  const QRectF area = NewTaskFrame::Paint(APainter, 425, QStringLiteral("名单第一行须为列名；点右上角“导入名单”读入学生。"));
+  const QRectF area =
+      NewTaskFrame::Paint(APainter, 425, QStringLiteral("名单第一行须为列名；点右上角“导入名单”读入学生。"));
   const QStringList headers = {QStringLiteral("姓名"),  QStringLiteral("预分班级"), QStringLiteral("M总分"),
                                QStringLiteral("M语文"), QStringLiteral("M数学"),    QStringLiteral("M英语"),
                                QStringLiteral("K性别"), QStringLiteral("K住校"),    QStringLiteral("毕业学校"),
@@ -81,11 +82,11 @@ void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
   const std::vector<Rule> rules = {
       {0, 0, QColor(0xD6, 0x3A, 0x2E), QStringLiteral("姓名列必须有，\n且姓名不能为空"), 10, 108},
       {1, 1, QColor(0x8E, 0x4C, 0xC4), QStringLiteral("填了预分班级的学生\n直接分到该班"), 124, 124},
-      {2, 5, QColor(0x24, 0x6E, 0xC8), QStringLiteral("M开头的列为成绩列\n(如M语文)，参与均衡，\n至少要有一列"), 254, 148},
+      {2, 5, QColor(0x24, 0x6E, 0xC8), QStringLiteral("M开头的列为成绩列\n(如M语文)，参与均衡，\n至少要有一列"), 254,
+       148},
       {6, 7, QColor(0x2C, 0x98, 0x3C), QStringLiteral("K开头的列为类别列\n(如K性别)，\n在各班均匀分布"), 408, 126},
       {8, 10, QColor(0x7A, 0x84, 0x90), QStringLiteral("其余的列只作为\n备注信息带入，\n不参与分班"), 540, 136},
   };
-
 
   const qreal bubbleTop = sheet.CellRect(kDataRows, 0).bottom() + 22;
   qreal bubbleHeight = 0;
@@ -93,7 +94,8 @@ void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
   for (const Rule& rule : rules) {
     const QRectF first = sheet.CellRect(0, rule.FirstColumn);
     const QRectF last = sheet.CellRect(kDataRows, rule.LastColumn);
-    const QRectF frame(first.left() + 1, first.top() + 1, last.right() - first.left() - 3, last.bottom() - first.top() - 3);
+    const QRectF frame(first.left() + 1, first.top() + 1, last.right() - first.left() - 3,
+                       last.bottom() - first.top() - 3);
     Callout::Highlight(APainter, frame, rule.Color);
     const QRectF body(rule.BubbleLeft, bubbleTop, rule.BubbleWidth, qCeil(bubbleHeight));
     const qreal tailX = qBound(body.left() + 16, frame.center().x(), body.right() - 16);
@@ -103,8 +105,7 @@ void PaintBeforeImport(QPainter& APainter, const DemoData& AData) {
 
 void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
   const Roster& roster = AData.Students();
-  const QRectF area = NewTaskFrame::Paint(APainter, 426,
-                                          QStringLiteral("黄色为同音姓名，将分到不同班。"));
+  const QRectF area = NewTaskFrame::Paint(APainter, 426, QStringLiteral("黄色为同音姓名，将分到不同班。"));
   const QRectF gridArea(area.left(), area.top(), area.width(), area.height() - 22);
   GridView grid(gridArea, {{QStringLiteral("序号"), 44},
                            {QStringLiteral("姓名"), 84},
@@ -133,14 +134,16 @@ void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
   }
   grid.Paint(APainter);
 
-  const QString summary = QStringLiteral("共读入 %1 名学生（男 %2，女 %3）；成绩列 4 列，类别列 2 列，备注列 3 列；预分班 %4 人，同音姓名 %5 组")
-                              .arg(roster.Students().size())
-                              .arg(roster.Boys())
-                              .arg(roster.Girls())
-                              .arg(roster.PresetCount())
-                              .arg(roster.SameSoundingPairs().size());
-  Draw::Text(APainter, QRectF(area.left() + 2, gridArea.bottom() + 2, area.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
-             summary, FontBook::Ui(12), Theme::Text);
+  const QString summary =
+      QStringLiteral(
+          "共读入 %1 名学生（男 %2，女 %3）；成绩列 4 列，类别列 2 列，备注列 3 列；预分班 %4 人，同音姓名 %5 组")
+          .arg(roster.Students().size())
+          .arg(roster.Boys())
+          .arg(roster.Girls())
+          .arg(roster.PresetCount())
+          .arg(roster.SameSoundingPairs().size());
+  Draw::Text(APainter, QRectF(area.left() + 2, gridArea.bottom() + 2, area.width(), 20),
+             Qt::AlignLeft | Qt::AlignVCenter, summary, FontBook::Ui(12), Theme::Text);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ public:
     QString Text;
     Qt::Alignment Align = Qt::AlignLeft;
     bool Bold = false;
-    QColor Fill;       // invalid: none
-    QColor Color;      // invalid: black
-    int Span = 1;      // columns the text may use (merged title cells)
+    QColor Fill;  // invalid: none
+    QColor Color;  // invalid: black
+    int Span = 1;  // columns the text may use (merged title cells)
     std::optional<QFont> Font;  // instead of the style's cell font (titles)
   };
 
@@ -36,7 +36,9 @@ public:
   void SetCell(int ARow, int AColumn, const Cell& ACell) { cells_[{ARow, AColumn}] = ACell; }
   void SetRowHeight(int ARow, qreal AHeight) { rowHeights_[ARow] = AHeight; }
   // Thin dark lines around and between the cells of a table (0-based, inclusive).
-  void SetBorders(int ARow1, int AColumn1, int ARow2, int AColumn2) { borders_.push_back({ARow1, AColumn1, ARow2, AColumn2}); }
+  void SetBorders(int ARow1, int AColumn1, int ARow2, int AColumn2) {
+    borders_.push_back({ARow1, AColumn1, ARow2, AColumn2});
+  }
   void SetActiveCell(int ARow, int AColumn) { activeRow_ = ARow, activeColumn_ = AColumn; }
 
   void Paint(QPainter& APainter) const;

@@ -51,8 +51,10 @@ void CurvedArrow(QPainter& APainter, bool AClockwise, const QColor& AColor) {
   APainter.setBrush(Qt::NoBrush);
   APainter.drawPath(path);
   QPolygonF head;
-  if (AClockwise) head << QPointF(14.5, 4) << QPointF(13.5, 10) << QPointF(8.5, 7.5);
-  else head << QPointF(1.5, 4) << QPointF(2.5, 10) << QPointF(7.5, 7.5);
+  if (AClockwise)
+    head << QPointF(14.5, 4) << QPointF(13.5, 10) << QPointF(8.5, 7.5);
+  else
+    head << QPointF(1.5, 4) << QPointF(2.5, 10) << QPointF(7.5, 7.5);
   APainter.setPen(Qt::NoPen);
   APainter.setBrush(AColor);
   APainter.drawPolygon(head);
@@ -190,8 +192,8 @@ void SmallIcons::Copy(QPainter& APainter, const QRectF& ARect) {
 void SmallIcons::Filter(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   QPolygonF funnel;
-  funnel << QPointF(1.5, 2.5) << QPointF(14.5, 2.5) << QPointF(9.5, 8.5) << QPointF(9.5, 14)
-         << QPointF(6.5, 12.5) << QPointF(6.5, 8.5);
+  funnel << QPointF(1.5, 2.5) << QPointF(14.5, 2.5) << QPointF(9.5, 8.5) << QPointF(9.5, 14) << QPointF(6.5, 12.5)
+         << QPointF(6.5, 8.5);
   APainter.setPen(QPen(QColor(0x3A, 0x4A, 0x60), 1));
   APainter.setBrush(Vertical(2, 14, QColor(0xF4, 0xF7, 0xFB), QColor(0x9A, 0xB0, 0xCC)));
   APainter.drawPolygon(funnel);

@@ -41,7 +41,6 @@ void Background(QPainter& APainter) {
   }
 }
 
-
 QPainterPath TextPath(const QPointF& ABaseline, const QString& AText, const QFont& AFont) {
   QPainterPath path;
   path.addText(ABaseline, AFont, AText);
@@ -60,8 +59,8 @@ void RightColumn(QPainter& APainter) {
   face.setColorAt(0, QColor(0x2F, 0x7E, 0xDA));
   face.setColorAt(1, QColor(0x0E, 0x40, 0x8E));
   APainter.fillPath(title, face);
-  Draw::Text(APainter, QRectF(left + 216, 74, 180, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("智能均衡分班"),
-             FontBook::Ui(20), QColor(0x3A, 0x4E, 0x66));
+  Draw::Text(APainter, QRectF(left + 216, 74, 180, 30), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("智能均衡分班"), FontBook::Ui(20), QColor(0x3A, 0x4E, 0x66));
   Draw::Text(APainter, QRectF(left, 118, 400, 22), Qt::AlignLeft | Qt::AlignVCenter,
              QStringLiteral("成绩均衡  ·  男女均衡  ·  一键完成"), FontBook::Ui(15), kOrange);
   QLinearGradient rule(left, 0, left + 390, 0);

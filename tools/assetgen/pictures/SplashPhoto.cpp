@@ -38,8 +38,9 @@ void ScoreSheet(QPainter& APainter, const QSizeF& APaper, const DemoData& AData,
   APainter.drawText(QRectF(0, 42, APaper.width(), 14), Qt::AlignCenter,
                     QStringLiteral("（语文、数学、英语满分各150分）"));
 
-  const QStringList headers = {QStringLiteral("序号"), QStringLiteral("姓名"), QStringLiteral("性别"), QStringLiteral("语文"),
-                               QStringLiteral("数学"), QStringLiteral("英语"), QStringLiteral("总分")};
+  const QStringList headers = {QStringLiteral("序号"), QStringLiteral("姓名"), QStringLiteral("性别"),
+                               QStringLiteral("语文"), QStringLiteral("数学"), QStringLiteral("英语"),
+                               QStringLiteral("总分")};
   const qreal widths[] = {34, 58, 34, 46, 46, 46, 50};
   const qreal left = (APaper.width() - 314) / 2, top = 64, rowHeight = 17;
   const int rows = static_cast<int>((APaper.height() - top - 30) / rowHeight);
@@ -56,17 +57,24 @@ void ScoreSheet(QPainter& APainter, const QSizeF& APaper, const DemoData& AData,
         text = headers[c];
       } else {
         const Student& s = students.at((AFirstRow + r - 1) % students.size());
-        const QString values[] = {QString::number(s.Row), s.Name, s.Gender(), QString::number(s.Chinese),
-                                  QString::number(s.Math), QString::number(s.English), QString::number(s.Total())};
+        const QString values[] = {QString::number(s.Row),
+                                  s.Name,
+                                  s.Gender(),
+                                  QString::number(s.Chinese),
+                                  QString::number(s.Math),
+                                  QString::number(s.English),
+                                  QString::number(s.Total())};
         text = values[c];
       }
       APainter.setFont(r == 0 ? head : cell);
-      APainter.drawText(QRectF(x + 3, y, widths[c] - 6, rowHeight), (c >= 3 && r > 0 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter, text);
+      APainter.drawText(QRectF(x + 3, y, widths[c] - 6, rowHeight),
+                        (c >= 3 && r > 0 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter, text);
       x += widths[c];
     }
   }
   APainter.setPen(QPen(ink, 0.7));
-  for (int r = 0; r <= rows; ++r) APainter.drawLine(QPointF(left, top + r * rowHeight), QPointF(left + 314, top + r * rowHeight));
+  for (int r = 0; r <= rows; ++r)
+    APainter.drawLine(QPointF(left, top + r * rowHeight), QPointF(left + 314, top + r * rowHeight));
   qreal x = left;
   for (int c = 0; c <= 7; ++c) {
     APainter.drawLine(QPointF(x, top), QPointF(x, top + rows * rowHeight));
@@ -117,7 +125,6 @@ void Scene(QPainter& APainter, const QSizeF& ASize, const DemoData& AData, const
   }
   APainter.restore();
 }
-
 
 QPainterPath Ring(const QPointF& ACenter, qreal AInner, qreal AOuter) {
   QPainterPath ring;
@@ -180,7 +187,8 @@ void Glass(QPainter& APainter, const QSizeF& ASize, const DemoData& AData) {
   shine.setColorAt(1, QColor(255, 255, 255, 0));
   APainter.fillPath(crescent.subtracted(cut), shine);
   QPainterPath spot;
-  spot.addEllipse(QRectF(c.x() - kLensRadius * 0.58, c.y() - kLensRadius * 0.62, kLensRadius * 0.42, kLensRadius * 0.22));
+  spot.addEllipse(
+      QRectF(c.x() - kLensRadius * 0.58, c.y() - kLensRadius * 0.62, kLensRadius * 0.42, kLensRadius * 0.22));
   QTransform tilt;
   tilt.translate(spot.boundingRect().center().x(), spot.boundingRect().center().y());
   tilt.rotate(-38);
@@ -195,12 +203,17 @@ void Glass(QPainter& APainter, const QSizeF& ASize, const DemoData& AData) {
   APainter.save();
   APainter.setTransform(along, true);
   APainter.setPen(QPen(QColor(0x3A, 0x3E, 0x44), 1));
-  APainter.setBrush(Across(18, {{0, QColor(0x70, 0x76, 0x7E)}, {0.3, QColor(0xF4, 0xF6, 0xF8)}, {0.6, QColor(0x9A, 0xA0, 0xA8)},
+  APainter.setBrush(Across(18, {{0, QColor(0x70, 0x76, 0x7E)},
+                                {0.3, QColor(0xF4, 0xF6, 0xF8)},
+                                {0.6, QColor(0x9A, 0xA0, 0xA8)},
                                 {1, QColor(0x4A, 0x50, 0x58)}}));
   APainter.drawPath(HandleShape(outer - 4, outer + 30, 18, 3));
   APainter.setPen(QPen(QColor(0x12, 0x0C, 0x08), 1));
-  APainter.setBrush(Across(28, {{0, QColor(0x1E, 0x14, 0x0E)}, {0.28, QColor(0x7A, 0x4C, 0x30)}, {0.4, QColor(0xB0, 0x7C, 0x58)},
-                                {0.55, QColor(0x5C, 0x38, 0x22)}, {1, QColor(0x14, 0x0C, 0x08)}}));
+  APainter.setBrush(Across(28, {{0, QColor(0x1E, 0x14, 0x0E)},
+                                {0.28, QColor(0x7A, 0x4C, 0x30)},
+                                {0.4, QColor(0xB0, 0x7C, 0x58)},
+                                {0.55, QColor(0x5C, 0x38, 0x22)},
+                                {1, QColor(0x14, 0x0C, 0x08)}}));
   APainter.drawPath(HandleShape(outer + 28, outer + 210, 28, 13));
   for (qreal x : {outer + 44.0, outer + 50.0}) {
     APainter.setPen(QPen(QColor(0x0E, 0x08, 0x04, 160), 1.2));

@@ -15,17 +15,9 @@ QString Mean(double AValue) { return QString::number(AValue, 'f', 2); }
 
 QStringList Cells(const QString& ALabel, const ClassStatistics::Row& ARow) {
   const auto count = [](int AValue) { return QString::number(AValue); };
-  return {ALabel,
-          Mean(ARow.Chinese),
-          Mean(ARow.Math),
-          Mean(ARow.English),
-          Mean(ARow.Total),
-          count(ARow.Girls),
-          count(ARow.Boys),
-          count(ARow.Size),
-          count(ARow.Top),
-          count(ARow.Bottom),
-          count(ARow.Boarders)};
+  return {ALabel,           Mean(ARow.Chinese), Mean(ARow.Math),     Mean(ARow.English),
+          Mean(ARow.Total), count(ARow.Girls),  count(ARow.Boys),    count(ARow.Size),
+          count(ARow.Top),  count(ARow.Bottom), count(ARow.Boarders)};
 }
 
 void Table(QPainter& APainter, const QRectF& ARect, const ClassStatistics& AStatistics) {
@@ -108,7 +100,8 @@ void Genders(QPainter& APainter, const QRectF& ARect, const ClassStatistics& ASt
     Draw::Text(APainter, QRectF(ARect.left() + 6, y, 34, pitch - 4), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("%1班").arg(c + 1), font, Theme::Text);
     const QRectF boys(left, y + 3, qRound(unit * classes[c].Boys), pitch - 10);
-    const QRectF girls(boys.right(), y + 3, qRound(unit * (classes[c].Boys + classes[c].Girls)) - boys.width(), pitch - 10);
+    const QRectF girls(boys.right(), y + 3, qRound(unit * (classes[c].Boys + classes[c].Girls)) - boys.width(),
+                       pitch - 10);
     Draw::VGradient(APainter, boys, boy.lighter(140), boy);
     Draw::VGradient(APainter, girls, girl.lighter(125), girl);
     Draw::Text(APainter, boys, Qt::AlignCenter, QStringLiteral("男 %1").arg(classes[c].Boys), font, Qt::white);

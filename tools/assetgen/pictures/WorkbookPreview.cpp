@@ -51,10 +51,12 @@ void PaintWorkbook(QPainter& APainter, const DemoData& AData) {
   using Cell = SheetGrid::Cell;
   const QColor headerFill(0xDD, 0xEE, 0xEC);
   sheet.SetRowHeight(0, 30);
-  sheet.SetCell(0, 0, Cell{QStringLiteral("2014级新生分班结果——一班（%1人）").arg(students.size()), Qt::AlignHCenter, false,
-                           QColor(), QColor(), 7, FontBook::Hei(17)});
-  const QStringList headers = {QStringLiteral("序号"), QStringLiteral("姓名"), QStringLiteral("语文"), QStringLiteral("数学"),
-                               QStringLiteral("英语"), QStringLiteral("总分"), QStringLiteral("性别")};
+  sheet.SetCell(0, 0,
+                Cell{QStringLiteral("2014级新生分班结果——一班（%1人）").arg(students.size()), Qt::AlignHCenter, false,
+                     QColor(), QColor(), 7, FontBook::Hei(17)});
+  const QStringList headers = {QStringLiteral("序号"), QStringLiteral("姓名"), QStringLiteral("语文"),
+                               QStringLiteral("数学"), QStringLiteral("英语"), QStringLiteral("总分"),
+                               QStringLiteral("性别")};
   for (int c = 0; c < headers.size(); ++c) sheet.SetCell(1, c, Cell{headers[c], Qt::AlignHCenter, true, headerFill});
   for (std::size_t i = 0; i < students.size(); ++i) {
     const Student& s = *students[i];
@@ -73,10 +75,10 @@ void PaintWorkbook(QPainter& APainter, const DemoData& AData) {
   const QStringList labels = {QStringLiteral("人数"),     QStringLiteral("男生"),     QStringLiteral("女生"),
                               QStringLiteral("语文均分"), QStringLiteral("数学均分"), QStringLiteral("英语均分"),
                               QStringLiteral("总分均分"), QStringLiteral("住校生")};
-  const QStringList values = {QString::number(row.Size),           QString::number(row.Boys),
-                              QString::number(row.Girls),          QString::number(row.Chinese, 'f', 2),
-                              QString::number(row.Math, 'f', 2),   QString::number(row.English, 'f', 2),
-                              QString::number(row.Total, 'f', 2),  QString::number(row.Boarders)};
+  const QStringList values = {QString::number(row.Size),          QString::number(row.Boys),
+                              QString::number(row.Girls),         QString::number(row.Chinese, 'f', 2),
+                              QString::number(row.Math, 'f', 2),  QString::number(row.English, 'f', 2),
+                              QString::number(row.Total, 'f', 2), QString::number(row.Boarders)};
   sheet.SetCell(1, 8, Cell{QStringLiteral("本班统计"), Qt::AlignHCenter, true, headerFill, QColor(), 2});
   for (int i = 0; i < labels.size(); ++i) {
     sheet.SetCell(i + 2, 8, Cell{labels[i], Qt::AlignLeft});
@@ -90,6 +92,6 @@ void PaintWorkbook(QPainter& APainter, const DemoData& AData) {
 }  // namespace
 
 void AddWorkbookPreview(PictureList& AList, const DemoData& AData) {
-  AList.push_back({QStringLiteral("preview_workbook.png"), QSize(WorkbookWindow::kWidth, WorkbookWindow::kHeight), false,
-                   true, [&AData](QPainter& APainter) { PaintWorkbook(APainter, AData); }});
+  AList.push_back({QStringLiteral("preview_workbook.png"), QSize(WorkbookWindow::kWidth, WorkbookWindow::kHeight),
+                   false, true, [&AData](QPainter& APainter) { PaintWorkbook(APainter, AData); }});
 }

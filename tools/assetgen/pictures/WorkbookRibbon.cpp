@@ -20,12 +20,14 @@ void DropCaption(QPainter& APainter, const QRectF& ARect, int AFlags, const QStr
   Draw::Text(APainter, ARect, AFlags, AText, Caption(), kText);
   const qreal width = Draw::TextWidth(AText, Caption());
   const qreal left = (AFlags & Qt::AlignHCenter) ? ARect.center().x() + width / 2 : ARect.left() + width;
-  Chrome::Arrow(APainter, QPointF(left + 7, ARect.center().y() + 1), 6, Chrome::Direction::Down, QColor(0x5E, 0x66, 0x70));
+  Chrome::Arrow(APainter, QPointF(left + 7, ARect.center().y() + 1), 6, Chrome::Direction::Down,
+                QColor(0x5E, 0x66, 0x70));
 }
 
 // A group: contents drawn by the caller, caption at the bottom, separator at the right.
 void Group(QPainter& APainter, const QRectF& AArea, qreal ALeft, qreal AWidth, const QString& ACaption) {
-  Draw::Text(APainter, QRectF(ALeft, AArea.bottom() - 19, AWidth, 16), Qt::AlignCenter, ACaption, FontBook::Ui(11), kLabel);
+  Draw::Text(APainter, QRectF(ALeft, AArea.bottom() - 19, AWidth, 16), Qt::AlignCenter, ACaption, FontBook::Ui(11),
+             kLabel);
   Draw::VLine(APainter, ALeft + AWidth, AArea.top() + 4, AArea.bottom() - 4, kSeparator);
 }
 
@@ -33,11 +35,14 @@ void SmallButton(QPainter& APainter, qreal AX, qreal AY, void (*AIcon)(QPainter&
                  bool ADropDown = false) {
   AIcon(APainter, QRectF(AX, AY + 2, 16, 16));
   const QRectF caption(AX + 20, AY, 120, 20);
-  if (ADropDown) DropCaption(APainter, caption, Qt::AlignLeft | Qt::AlignVCenter, AText);
-  else Draw::Text(APainter, caption, Qt::AlignLeft | Qt::AlignVCenter, AText, Caption(), kText);
+  if (ADropDown)
+    DropCaption(APainter, caption, Qt::AlignLeft | Qt::AlignVCenter, AText);
+  else
+    Draw::Text(APainter, caption, Qt::AlignLeft | Qt::AlignVCenter, AText, Caption(), kText);
 }
 
-void LetterButton(QPainter& APainter, qreal AX, qreal AY, const QString& ALetter, bool ABold, bool AItalic, bool AUnderline) {
+void LetterButton(QPainter& APainter, qreal AX, qreal AY, const QString& ALetter, bool ABold, bool AItalic,
+                  bool AUnderline) {
   QFont font = FontBook::Latin(13, ABold);
   font.setItalic(AItalic);
   font.setUnderline(AUnderline);
@@ -63,7 +68,8 @@ void BigButton(QPainter& APainter, qreal ALeft, qreal ATop, qreal AWidth, void (
   if (!ALine2.isEmpty())
     Draw::Text(APainter, QRectF(ALeft, ATop + 51, AWidth, 16), Qt::AlignCenter, ALine2, Caption(), kText);
   else
-    Chrome::Arrow(APainter, QPointF(ALeft + AWidth / 2, ATop + 58), 6, Chrome::Direction::Down, QColor(0x5E, 0x66, 0x70));
+    Chrome::Arrow(APainter, QPointF(ALeft + AWidth / 2, ATop + 58), 6, Chrome::Direction::Down,
+                  QColor(0x5E, 0x66, 0x70));
 }
 
 void ColourBar(QPainter& APainter, qreal AX, qreal AY, const QColor& AColor) {
@@ -88,8 +94,10 @@ void WorkbookRibbon::Paint(QPainter& APainter, const QRectF& AArea) {
   // Font.
   Chrome::Combo(APainter, QRectF(x + 4, top + 3, 112, 21), QStringLiteral("宋体"));
   Chrome::Combo(APainter, QRectF(x + 120, top + 3, 44, 21), QStringLiteral("11"));
-  Draw::Text(APainter, QRectF(x + 166, top + 3, 20, 21), Qt::AlignCenter, QStringLiteral("A"), FontBook::Latin(14), kText);
-  Draw::Text(APainter, QRectF(x + 184, top + 5, 18, 21), Qt::AlignCenter, QStringLiteral("A"), FontBook::Latin(10), kText);
+  Draw::Text(APainter, QRectF(x + 166, top + 3, 20, 21), Qt::AlignCenter, QStringLiteral("A"), FontBook::Latin(14),
+             kText);
+  Draw::Text(APainter, QRectF(x + 184, top + 5, 18, 21), Qt::AlignCenter, QStringLiteral("A"), FontBook::Latin(10),
+             kText);
   LetterButton(APainter, x + 4, top + 30, QStringLiteral("B"), true, false, false);
   LetterButton(APainter, x + 26, top + 30, QStringLiteral("I"), false, true, false);
   LetterButton(APainter, x + 48, top + 30, QStringLiteral("U"), false, false, true);
@@ -100,7 +108,8 @@ void WorkbookRibbon::Paint(QPainter& APainter, const QRectF& AArea) {
   Draw::HLine(APainter, x + 83, x + 95, top + 40, QColor(0xA0, 0xA6, 0xAE));
   SmallIcons::Paste(APainter, QRectF(x + 106, top + 31, 14, 14));
   ColourBar(APainter, x + 103, top + 30, QColor(0xFF, 0xE0, 0x40));
-  Draw::Text(APainter, QRectF(x + 130, top + 28, 20, 20), Qt::AlignCenter, QStringLiteral("A"), FontBook::Latin(13, true), kText);
+  Draw::Text(APainter, QRectF(x + 130, top + 28, 20, 20), Qt::AlignCenter, QStringLiteral("A"),
+             FontBook::Latin(13, true), kText);
   ColourBar(APainter, x + 130, top + 30, QColor(0xD0, 0x20, 0x20));
   Group(APainter, AArea, x, 208, QStringLiteral("字体"));
   x += 214;
@@ -109,8 +118,10 @@ void WorkbookRibbon::Paint(QPainter& APainter, const QRectF& AArea) {
   for (int i = 0; i < 3; ++i) AlignIcon(APainter, x + 6 + 22 * i, top + 2, i);
   for (int i = 0; i < 3; ++i) AlignIcon(APainter, x + 6 + 22 * i, top + 28, i);
   Draw::VLine(APainter, x + 76, top + 4, top + 48, kSeparator);
-  Draw::Text(APainter, QRectF(x + 84, top + 2, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("自动换行"), Caption(), kText);
-  DropCaption(APainter, QRectF(x + 84, top + 28, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("合并后居中"));
+  Draw::Text(APainter, QRectF(x + 84, top + 2, 80, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("自动换行"),
+             Caption(), kText);
+  DropCaption(APainter, QRectF(x + 84, top + 28, 80, 20), Qt::AlignLeft | Qt::AlignVCenter,
+              QStringLiteral("合并后居中"));
   Group(APainter, AArea, x, 168, QStringLiteral("对齐方式"));
   x += 174;
 
@@ -119,8 +130,10 @@ void WorkbookRibbon::Paint(QPainter& APainter, const QRectF& AArea) {
   const QFont numberFont = FontBook::Latin(12);
   Draw::Text(APainter, QRectF(x + 6, top + 30, 24, 20), Qt::AlignCenter, QStringLiteral("%"), numberFont, kText);
   Draw::Text(APainter, QRectF(x + 30, top + 30, 20, 20), Qt::AlignCenter, QStringLiteral(","), numberFont, kText);
-  Draw::Text(APainter, QRectF(x + 52, top + 30, 28, 20), Qt::AlignCenter, QStringLiteral(".0"), FontBook::Latin(10), kText);
-  Draw::Text(APainter, QRectF(x + 78, top + 30, 30, 20), Qt::AlignCenter, QStringLiteral(".00"), FontBook::Latin(10), kText);
+  Draw::Text(APainter, QRectF(x + 52, top + 30, 28, 20), Qt::AlignCenter, QStringLiteral(".0"), FontBook::Latin(10),
+             kText);
+  Draw::Text(APainter, QRectF(x + 78, top + 30, 30, 20), Qt::AlignCenter, QStringLiteral(".00"), FontBook::Latin(10),
+             kText);
   Group(APainter, AArea, x, 112, QStringLiteral("数字"));
   x += 118;
 
@@ -142,5 +155,6 @@ void WorkbookRibbon::Paint(QPainter& APainter, const QRectF& AArea) {
   SmallButton(APainter, x + 6, top + 0, SmallIcons::Sum, QStringLiteral("自动求和"), true);
   SmallButton(APainter, x + 6, top + 22, SmallIcons::Sort, QStringLiteral("排序和筛选"), true);
   SmallButton(APainter, x + 6, top + 44, SmallIcons::Magnifier, QStringLiteral("查找和选择"), true);
-  Draw::Text(APainter, QRectF(x, AArea.bottom() - 19, 116, 16), Qt::AlignCenter, QStringLiteral("编辑"), FontBook::Ui(11), kLabel);
+  Draw::Text(APainter, QRectF(x, AArea.bottom() - 19, 116, 16), Qt::AlignCenter, QStringLiteral("编辑"),
+             FontBook::Ui(11), kLabel);
 }

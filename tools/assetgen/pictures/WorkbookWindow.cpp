@@ -72,7 +72,8 @@ void TitleBar(QPainter& APainter, const QString& ATitle) {
 
   // Help, minimise, maximise, and the red close corner (the preview's own cross goes on it).
   const QColor glyph(0xDC, 0xE2, 0xE8);
-  Draw::Text(APainter, QRectF(872, 0, 30, kTitleHeight - 4), Qt::AlignCenter, QStringLiteral("?"), FontBook::Latin(13, true), glyph);
+  Draw::Text(APainter, QRectF(872, 0, 30, kTitleHeight - 4), Qt::AlignCenter, QStringLiteral("?"),
+             FontBook::Latin(13, true), glyph);
   Draw::HLine(APainter, 925, 935, 15, glyph);
   Draw::Frame(APainter, QRectF(961, 9, 10, 10), glyph);
   Draw::HLine(APainter, 961, 971, 10, glyph);
@@ -82,8 +83,9 @@ void TitleBar(QPainter& APainter, const QString& ATitle) {
 void MenuTabs(QPainter& APainter) {
   const QRectF strip(0, kTitleHeight, WorkbookWindow::kWidth, kMenuHeight);
   APainter.fillRect(strip, kTitleBar);
-  const QStringList menus = {QStringLiteral("文件"), QStringLiteral("开始"), QStringLiteral("插入"), QStringLiteral("页面布局"),
-                             QStringLiteral("公式"), QStringLiteral("数据"), QStringLiteral("审阅"), QStringLiteral("视图")};
+  const QStringList menus = {QStringLiteral("文件"),     QStringLiteral("开始"), QStringLiteral("插入"),
+                             QStringLiteral("页面布局"), QStringLiteral("公式"), QStringLiteral("数据"),
+                             QStringLiteral("审阅"),     QStringLiteral("视图")};
   const QFont font = FontBook::Ui(12);
   qreal x = 6;
   for (int i = 0; i < menus.size(); ++i) {
@@ -110,8 +112,10 @@ void FormulaBar(QPainter& APainter, qreal ATop, const QString& ANameBox, const Q
   Chrome::Combo(APainter, QRectF(4, ATop + 4, 92, 21), ANameBox);
   const QColor ink(0x6A, 0x72, 0x7C);
   Draw::VLine(APainter, 102, ATop + 6, ATop + 23, QColor(0xC8, 0xCD, 0xD4));
-  Draw::Text(APainter, QRectF(108, ATop + 4, 18, 21), Qt::AlignCenter, QStringLiteral("×"), FontBook::Latin(14), QColor(0xB0, 0xB6, 0xBE));
-  Draw::Text(APainter, QRectF(128, ATop + 4, 18, 21), Qt::AlignCenter, QStringLiteral("✓"), FontBook::Latin(13), QColor(0xB0, 0xB6, 0xBE));
+  Draw::Text(APainter, QRectF(108, ATop + 4, 18, 21), Qt::AlignCenter, QStringLiteral("×"), FontBook::Latin(14),
+             QColor(0xB0, 0xB6, 0xBE));
+  Draw::Text(APainter, QRectF(128, ATop + 4, 18, 21), Qt::AlignCenter, QStringLiteral("✓"), FontBook::Latin(13),
+             QColor(0xB0, 0xB6, 0xBE));
   QFont fx = FontBook::Latin(13);
   fx.setItalic(true);
   Draw::Text(APainter, QRectF(148, ATop + 4, 24, 21), Qt::AlignCenter, QStringLiteral("fx"), fx, ink);
@@ -138,7 +142,8 @@ void SheetTabs(QPainter& APainter, qreal ATop, const QStringList& ANames, int AA
       Draw::HLine(APainter, tab.left(), tab.right(), tab.bottom() - 2, kAccent);
       Draw::HLine(APainter, tab.left(), tab.right(), tab.bottom() - 1, kAccent);
     }
-    Draw::Text(APainter, tab, Qt::AlignCenter, ANames[i], active ? bold : font, active ? QColor(0x1D, 0x5E, 0x58) : QColor(0x33, 0x3A, 0x44));
+    Draw::Text(APainter, tab, Qt::AlignCenter, ANames[i], active ? bold : font,
+               active ? QColor(0x1D, 0x5E, 0x58) : QColor(0x33, 0x3A, 0x44));
     Draw::VLine(APainter, tab.right(), ATop + 5, ATop + kTabsHeight - 5, QColor(0xC6, 0xCB, 0xD2));
     x += width + 1;
   }
@@ -168,11 +173,14 @@ void StatusBar(QPainter& APainter, const QString& AStatus) {
     Draw::Frame(APainter, view, ink);
     Draw::HLine(APainter, view.left(), view.right(), view.top() + 4, ink);
   }
-  Draw::Text(APainter, QRectF(890, bar.top(), 14, bar.height()), Qt::AlignCenter, QStringLiteral("−"), FontBook::Latin(13), ink);
+  Draw::Text(APainter, QRectF(890, bar.top(), 14, bar.height()), Qt::AlignCenter, QStringLiteral("−"),
+             FontBook::Latin(13), ink);
   Draw::HLine(APainter, 906, 996, y, QColor(0x8A, 0x92, 0x9C));
   APainter.fillRect(QRectF(949, y - 6, 4, 12), ink);
-  Draw::Text(APainter, QRectF(998, bar.top(), 14, bar.height()), Qt::AlignCenter, QStringLiteral("+"), FontBook::Latin(13), ink);
-  Draw::Text(APainter, QRectF(1012, bar.top(), 36, bar.height()), Qt::AlignCenter, QStringLiteral("100%"), FontBook::Ui(11), ink);
+  Draw::Text(APainter, QRectF(998, bar.top(), 14, bar.height()), Qt::AlignCenter, QStringLiteral("+"),
+             FontBook::Latin(13), ink);
+  Draw::Text(APainter, QRectF(1012, bar.top(), 36, bar.height()), Qt::AlignCenter, QStringLiteral("100%"),
+             FontBook::Ui(11), ink);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@ public:
   static constexpr int kHeight = 726;
 
   struct Content {
-    QString Title;           // workbook file name
-    QString NameBox;         // active cell, e.g. "B3"
-    QString Formula;         // its content
+    QString Title;  // workbook file name
+    QString NameBox;  // active cell, e.g. "B3"
+    QString Formula;  // its content
     QStringList SheetNames;  // tabs at the bottom
     int ActiveSheet = 0;
-    QString Status;          // left part of the status bar
+    QString Status;  // left part of the status bar
   };
 
   // Paints the window; returns the area for the worksheet grid.
