@@ -4,8 +4,7 @@
 #include "RzProgressBar.h"
 #include "Timer.h"
 
-T进度窗::T进度窗(TComponent* AOwner, const std::string& AName, const T进度窗设置& ASettings)
-    : TForm(AOwner, AName) {
+T进度窗::T进度窗(TComponent* AOwner, const std::string& AName, const T进度窗设置& ASettings) : TForm(AOwner, AName) {
   SetCaption(ASettings.Caption);
   SetClientSize(439, 125);
   SetBorderStyle(bsDialog);

@@ -30,7 +30,7 @@ class QWidget;
 namespace harness {
 
 class ModalScript {
- public:
+public:
   using Action = std::function<void(QWidget* AWindow)>;
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds DefaultDeadline{5000};
@@ -41,7 +41,7 @@ class ModalScript {
 
   // Adds steps for one expected window; every call adds one step, in order.
   class Window {
-   public:
+  public:
     // A control by object name; on a message box, the button with that text.
     Window& Click(const std::string& ATarget);
     Window& Press(Qt::Key AKey, Qt::KeyboardModifiers AModifiers = Qt::NoModifier);
@@ -51,7 +51,7 @@ class ModalScript {
     // Nothing to do: the window must appear and then close by itself.
     Window& AwaitSelfClose(std::chrono::milliseconds ADeadline = SelfCloseDeadline);
 
-   private:
+  private:
     friend class ModalScript;
     Window(ModalScript& AScript, std::string ACaption, std::string AText)
         : script_(AScript), caption_(std::move(ACaption)), text_(std::move(AText)) {}
@@ -84,7 +84,7 @@ class ModalScript {
   // Records a failure and winds everything down. Usable from checks and actions.
   void Fail(const std::string& AMessage);
 
- private:
+private:
   struct Step {
     std::string caption, text, what;
     Action action;  // empty: wait for the window to close itself

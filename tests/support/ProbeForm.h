@@ -18,7 +18,7 @@ struct ProbeLook {
 };
 
 class TProbe : public TForm {
- public:
+public:
   explicit TProbe(TComponent* AOwner, const ProbeLook& ALook = {});
 
   TRzEdit* Edit;

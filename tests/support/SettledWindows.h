@@ -12,11 +12,11 @@ class QWidget;
 namespace harness {
 
 class SettledWindows {
- public:
+public:
   // Call on every look at the top window; true when it is settled (or there is none).
   bool Settled(QWidget* ATop);
 
- private:
+private:
   std::vector<std::pair<QPointer<QWidget>, int>> levels_;  // shallowest loop level seen per window
 };
 

@@ -9,14 +9,14 @@ class QWidget;
 namespace harness {
 
 class ShowWatcher : public QObject {
- public:
+public:
   explicit ShowWatcher(std::function<void(QWidget* AWindow)> AOnShow);
   ~ShowWatcher() override;
 
- protected:
+protected:
   bool eventFilter(QObject* AObject, QEvent* AEvent) override;
 
- private:
+private:
   std::function<void(QWidget*)> onShow_;
 };
 

@@ -7,7 +7,7 @@ class TForm;
 namespace harness {
 
 struct StageReading {
-  int stage = 0;        // 1, 2 or 3; 0 when the display is not one consistent stage
+  int stage = 0;  // 1, 2 or 3; 0 when the display is not one consistent stage
   std::string problem;  // empty when consistent
 };
 

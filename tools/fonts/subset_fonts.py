@@ -7,7 +7,7 @@ installed (bash scripts/install-packages.sh assets):
     /usr/bin/python3 tools/fonts/subset_fonts.py          # rewrite assets/fonts/
     /usr/bin/python3 tools/fonts/subset_fonts.py --check  # exit 1 if assets/fonts/ is stale
 
-The characters are: every string literal in forms/*.{cpp,h}, platform/*.{cpp,h} and app/*.cpp,
+The characters are: every string literal in forms/, platform/ and app/ (every folder below them too),
 the texts of tools/fonts/seed_texts.txt, printable ASCII and the common CJK punctuation.
 Each face keeps its name table, with "Vexlor " put before its family name: an installed face of
 the same name could otherwise be matched instead of the embedded one (GFS Didot's licence asks
@@ -30,7 +30,7 @@ from fontTools.ttLib import TTCollection, TTFont
 ROOT = Path(__file__).resolve().parents[2]
 SEED_TEXTS = Path(__file__).resolve().with_name("seed_texts.txt")
 OUTPUT = ROOT / "assets" / "fonts"
-SOURCE_GLOBS = ["forms/*.cpp", "forms/*.h", "platform/*.cpp", "platform/*.h", "app/*.cpp"]
+SOURCE_GLOBS = ["forms/**/*.cpp", "forms/**/*.h", "platform/**/*.cpp", "platform/**/*.h", "app/**/*.cpp"]
 
 NOTO = "/usr/share/fonts/opentype/noto/"
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"

@@ -1,0 +1,84 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QIcon>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "DisplayCheck.h"
+#include "FontMap.h"
+#include "MessageDialog.h"
+#include "VexlorVersion.h"
+
+namespace {
+// Qt keeps references to argc and argv for the whole run.
+int qtArgc = 1;
+char qtProgramName[] = "VexlorFBDemo";
+char* qtArgv[] = {qtProgramName, nullptr};
+
+QIcon ApplicationIcon() {
+  QIcon icon;
+  // Every window hands each size to the window system at creation; 256 px would be most of that
+  // work (and of the start-up) for a size no title bar or task bar shows.
+  for (int size : {16, 24, 32, 48, 64, 128})
+    icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+}  // namespace
+
+// Lives until the process ends: tearing windows down after main returns would outlive the
+// toolkit's own globals, and everything it holds stays reachable.
+TApplication* Application = new TApplication;
+
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+  if (qApp) return;
+  const std::string missing = MissingDisplayReason();
+  if (!missing.empty()) {
+    std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
+    std::_Exit(1);
+  }
+#ifdef __GLIBC__
+  // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
+  // them in its own mapping, returned to the system when freed; by default the threshold grows
+  // after the first such free, and later pictures would stay behind in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+  new QApplication(qtArgc, qtArgv);
+  // The X window class is the application name: with the desktop file name it ties the windows
+  // to the menu entry.
+  QApplication::setApplicationName(QStringLiteral(VEXLOR_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(VEXLOR_APP_ID));
+  QApplication::setApplicationVersion(QStringLiteral(VEXLOR_VERSION));
+  QApplication::setStyle(QStringLiteral("Fusion"));
+  QApplication::setWindowIcon(ApplicationIcon());
+  RegisterEmbeddedFonts();
+  // Message boxes and menus speak in the system UI face of the original platform.
+  QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) static_cast<QEventLoop*>(*it)->exit();
+}
+
+void TApplication::EnterModalLoop(void* ALoop) { loops_.push_back(ALoop); }
+
+void TApplication::LeaveModalLoop(void* ALoop) {
+  loops_.erase(std::remove(loops_.begin(), loops_.end(), ALoop), loops_.end());
+}
+
+int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
+  QWidget* parent = QApplication::activeModalWidget();
+  MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
+  return box.Run();
+}

@@ -1,0 +1,140 @@
+#include "RzMenuToolbarButton.h"
+
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QWidget>
+
+#include "ButtonFace.h"
+#include "Colors.h"
+#include "FontMap.h"
+#include "Gradient.h"
+#include "PaintCache.h"
+#include "PictureEffects.h"
+#include "Pictures.h"
+#include "PopupMenu.h"
+
+namespace {
+constexpr int ArrowWidth = 7, ArrowGap = 3;
+}  // namespace
+
+struct TRzMenuToolbarButton::Cache {
+  PaintCache Looks;
+  QMetaObject::Connection MenuClosed;
+};
+
+TRzMenuToolbarButton::TRzMenuToolbarButton(TWinControl* AParent, const std::string& AName)
+    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
+  Widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+void TRzMenuToolbarButton::SetGlyph(const TPicture& APicture) {
+  glyph_ = APicture;
+  SetDescription(APicture.Description);
+  Changed();
+}
+
+void TRzMenuToolbarButton::SetDropDownMenu(TPopupMenu* AMenu) {
+  if (menu_ == AMenu) return;
+  QObject::disconnect(cache_->MenuClosed);
+  menu_ = AMenu;
+  // The button stays down while its menu is open.
+  if (menu_)
+    cache_->MenuClosed = QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
+}
+
+void TRzMenuToolbarButton::SetShowArrow(bool AValue) {
+  if (showArrow_ == AValue) return;
+  showArrow_ = AValue;
+  Changed();
+}
+
+void TRzMenuToolbarButton::SetSpacing(int AValue) {
+  if (spacing_ == AValue) return;
+  spacing_ = AValue;
+  Changed();
+}
+
+void TRzMenuToolbarButton::Click() {
+  if (!menu_) {
+    TControl::Click();
+    return;
+  }
+  if (!EffectivelyEnabled() || !Widget()->isVisible()) return;
+  SetPressed(true);
+  const QPoint below = Widget()->mapToGlobal(QPoint(0, Height()));
+  menu_->Popup(below.x(), below.y());
+}
+
+void TRzMenuToolbarButton::MouseDown(const QPoint& APoint) {
+  if (menu_)
+    Click();  // the menu drops down on the press, as menus do
+  else
+    TClickableControl::MouseDown(APoint);
+}
+
+void TRzMenuToolbarButton::MouseUp(const QPoint& APoint, bool AInside) {
+  if (!menu_) TClickableControl::MouseUp(APoint, AInside);
+}
+
+void TRzMenuToolbarButton::Changed() {
+  cache_->Looks.Clear();
+  TControl::Changed();
+}
+
+void TRzMenuToolbarButton::Paint(QPainter& APainter) {
+  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
+  cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
+                     [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
+}
+
+void TRzMenuToolbarButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const {
+  const QRect all(QPoint(0, 0), ASize);
+  if (ALook == ButtonLook::Hot || ALook == ButtonLook::Pressed) {
+    // Flat until the mouse comes: a light veil when hot, a dark one while down.
+    const QColor veil = ALook == ButtonLook::Hot ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 60);
+    APainter.fillRect(all, veil);
+    APainter.setRenderHint(QPainter::Antialiasing, false);
+    APainter.setPen(QColor(255, 255, 255, ALook == ButtonLook::Hot ? 140 : 90));
+    APainter.drawRect(all.adjusted(0, 0, -1, -1));
+  }
+  const bool disabled = ALook == ButtonLook::Disabled;
+  const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
+  const qreal ratio = APainter.device()->devicePixelRatioF();
+  QPixmap glyph = glyph_.Empty() ? QPixmap() : LoadPicture(glyph_.Resource, ratio);
+  const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
+  if (disabled && !glyph.isNull()) glyph = RenderedPicture(glyph.toImage(), glyphSize, ratio, true, 0);
+
+  const QFont font = ToQFont(Font());
+  const QString text = QString::fromStdString(Caption());
+  const int textWidth = text.isEmpty() ? 0 : QFontMetrics(font).horizontalAdvance(text);
+  int content = glyphSize.width() + textWidth;
+  if (!glyph.isNull() && textWidth) content += spacing_;
+  if (showArrow_) content += ArrowGap + ArrowWidth;
+  int x = (ASize.width() - content) / 2 + shift;
+  const int middle = ASize.height() / 2 + shift;
+
+  if (!glyph.isNull()) {
+    APainter.drawPixmap(x, middle - glyphSize.height() / 2, glyph);
+    x += glyphSize.width() + (textWidth ? spacing_ : 0);
+  }
+  const QColor color = disabled ? ToQColor(clGrayText) : ToQColor(Font().Color);
+  if (textWidth) {
+    APainter.setFont(font);
+    const QRect textRect(x, shift, textWidth, ASize.height());
+    if (disabled) {
+      APainter.setPen(ToQColor(clBtnHighlight));
+      APainter.drawText(textRect.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+    APainter.setPen(color);
+    APainter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    x += textWidth;
+  }
+  if (showArrow_) {
+    const QPointF tip(x + ArrowGap + ArrowWidth / 2.0, middle + 2);
+    const QPointF triangle[] = {tip + QPointF(-ArrowWidth / 2.0, -3.5), tip + QPointF(ArrowWidth / 2.0, -3.5), tip};
+    APainter.setPen(Qt::NoPen);
+    APainter.setBrush(color);
+    APainter.drawPolygon(triangle, 3);
+  }
+}

@@ -1,0 +1,81 @@
+#include "RzShapeButton.h"
+
+#include <QPainter>
+
+#include "PaintCache.h"
+#include "Pictures.h"
+
+namespace {
+// Transparent pixels: alpha below one half, or for a picture without alpha the colour of its
+// bottom-left pixel. Returns the picture with those pixels cleared, ready to draw.
+QImage Keyed(const QImage& APicture) {
+  if (APicture.isNull() || APicture.hasAlphaChannel()) return APicture;
+  QImage image = APicture.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = image.pixel(0, image.height() - 1);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (line[x] == key) line[x] = 0;
+  }
+  return image;
+}
+
+bool Opaque(QRgb APixel) { return qAlpha(APixel) >= 128; }
+}  // namespace
+
+// A face picture: drawn keyed, and its clickable pixels (in logical pixels), each built once.
+struct TRzShapeButton::Face {
+  std::string Resource;
+  qreal Ratio = 0;
+  QPixmap Pixmap;
+  QImage Mask;  // Format_Alpha8: 255 where the face can be clicked
+
+  void Load(const std::string& AResource) {
+    if (Resource == AResource) return;
+    Resource = AResource;
+    Ratio = 0;
+    Pixmap = QPixmap();
+    const QImage picture = Keyed(LoadPicture(AResource, 1.0).toImage());
+    Mask = QImage(picture.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < picture.height(); ++y) {
+      uchar* line = Mask.scanLine(y);
+      for (int x = 0; x < picture.width(); ++x) line[x] = Opaque(picture.pixel(x, y)) ? 255 : 0;
+    }
+  }
+  const QPixmap& At(qreal ARatio) {
+    if (Ratio != ARatio) {
+      const QPixmap picture = LoadPicture(Resource, ARatio);
+      Pixmap = QPixmap::fromImage(Keyed(picture.toImage()));
+      Pixmap.setDevicePixelRatio(picture.devicePixelRatio());
+      Ratio = ARatio;
+    }
+    return Pixmap;
+  }
+  bool Contains(const QPoint& APoint) const {
+    return Mask.valid(APoint) && Mask.constScanLine(APoint.y())[APoint.x()] != 0;
+  }
+};
+
+TRzShapeButton::TRzShapeButton(TWinControl* AParent, const std::string& AName)
+    : TClickableControl(AParent, AName), upFace_(std::make_shared<Face>()), downFace_(std::make_shared<Face>()) {}
+
+void TRzShapeButton::SetBitmaps(const TPicture& AUp, const TPicture& ADown) {
+  up_ = AUp;
+  down_ = ADown;
+  SetDescription(AUp.Description);
+  Changed();
+}
+
+TRzShapeButton::Face& TRzShapeButton::CurrentFace() const {
+  const bool down = Pressed() && !down_.Empty();
+  Face& face = down ? *downFace_ : *upFace_;
+  face.Load(down ? down_.Resource : up_.Resource);
+  return face;
+}
+
+void TRzShapeButton::Paint(QPainter& APainter) {
+  if (up_.Empty()) return;
+  APainter.drawPixmap(0, 0, CurrentFace().At(PaintRatio(APainter)));
+}
+
+bool TRzShapeButton::HitTest(const QPoint& APoint) const { return !up_.Empty() && CurrentFace().Contains(APoint); }

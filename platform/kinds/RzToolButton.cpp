@@ -1,0 +1,124 @@
+#include "RzToolButton.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QWidget>
+
+#include "ButtonFace.h"
+#include "Colors.h"
+#include "FontMap.h"
+#include "Gradient.h"
+#include "PaintCache.h"
+#include "sAlphaImageList.h"
+
+namespace {
+constexpr int GlyphTop = 2;
+}  // namespace
+
+struct TRzToolButton::Cache {
+  PaintCache Looks;
+};
+
+TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName)
+    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
+  Widget()->setFocusPolicy(Qt::NoFocus);
+}
+
+void TRzToolButton::SetImages(TsAlphaImageList* AImages) {
+  if (images_ == AImages) return;
+  images_ = AImages;
+  Changed();
+}
+
+void TRzToolButton::SetImageIndex(int AIndex) {
+  if (imageIndex_ == AIndex) return;
+  imageIndex_ = AIndex;
+  Changed();
+}
+
+void TRzToolButton::SetDisabledImages(TsAlphaImageList* AImages) {
+  if (disabledImages_ == AImages) return;
+  disabledImages_ = AImages;
+  Changed();
+}
+
+void TRzToolButton::SetDisabledIndex(int AIndex) {
+  if (disabledIndex_ == AIndex) return;
+  disabledIndex_ = AIndex;
+  Changed();
+}
+
+void TRzToolButton::SetShowCaption(bool AValue) {
+  if (showCaption_ == AValue) return;
+  showCaption_ = AValue;
+  Changed();
+}
+
+void TRzToolButton::SetGradientFace(bool AValue) {
+  if (gradientFace_ == AValue) return;
+  gradientFace_ = AValue;
+  Changed();
+}
+
+void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
+  if (selectionStart_ == AStart && selectionStop_ == AStop) return;
+  selectionStart_ = AStart;
+  selectionStop_ = AStop;
+  Changed();
+}
+
+void TRzToolButton::Changed() {
+  cache_->Looks.Clear();
+  TControl::Changed();
+}
+
+void TRzToolButton::Paint(QPainter& APainter) {
+  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
+  cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
+                     [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
+}
+
+void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const {
+  const QRect all(QPoint(0, 0), ASize);
+  const QColor face = ToQColor(Color());
+  if (gradientFace_) {
+    FillGradient(APainter, all, Mix(face, Qt::white, 0.22), Mix(face, Qt::black, 0.12), Qt::Vertical);
+  } else {
+    APainter.fillRect(all, face);
+  }
+  if (ALook == ButtonLook::Hot || ALook == ButtonLook::Pressed) {
+    // The selection colours darken the face through a veil and outline it.
+    const qreal veil = ALook == ButtonLook::Pressed ? 0.4 : 0.22;
+    QColor start = ToQColor(selectionStart_), stop = ToQColor(selectionStop_), frame = start;
+    start.setAlphaF(veil * 0.8), stop.setAlphaF(veil), frame.setAlphaF(0.6);
+    FillGradient(APainter, all, start, stop, Qt::Vertical);
+    APainter.setRenderHint(QPainter::Antialiasing, false);
+    APainter.setPen(frame);
+    APainter.drawRect(all.adjusted(0, 0, -1, -1));
+  }
+  const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
+  const bool disabled = ALook == ButtonLook::Disabled;
+  const TsAlphaImageList* list = disabled && disabledImages_ ? disabledImages_ : images_;
+  const int index = disabled && disabledImages_ && disabledIndex_ >= 0 ? disabledIndex_ : imageIndex_;
+  const QSize glyph = list ? QSize(list->Width(), list->Height()) : QSize();
+  const int glyphTop = showCaption_ ? GlyphTop : (ASize.height() - glyph.height()) / 2;
+  if (list && index >= 0 && index < list->Count())
+    list->Draw(APainter, QRect(QPoint((ASize.width() - glyph.width()) / 2 + shift, glyphTop + shift), glyph), index,
+               disabled);
+  if (!showCaption_) return;
+  // The caption's ink ends two pixels above the bottom edge, whatever the face's line spacing.
+  const QFont font = ToQFont(Font());
+  const QString text = QString::fromStdString(Caption());
+  const int baseline = ASize.height() - 2 - QFontMetrics(font).tightBoundingRect(text).bottom() + shift;
+  const QPoint origin((ASize.width() - QFontMetrics(font).horizontalAdvance(text)) / 2 + shift, baseline);
+  APainter.setFont(font);
+  if (disabled) {
+    // Greyed as on the original desktop: the text cut into the face, a light edge below it.
+    APainter.setPen(Mix(face, Qt::white, 0.35));
+    APainter.drawText(origin + QPoint(1, 1), text);
+    APainter.setPen(Mix(face, Qt::black, 0.35));
+  } else {
+    APainter.setPen(ToQColor(Font().Color));
+  }
+  APainter.drawText(origin, text);
+}

@@ -1,0 +1,75 @@
+// The forms name Windows fonts; each maps to embedded free faces (assets/fonts, made by
+// tools/fonts/subset_fonts.py). Every family list ends in embedded faces only, so a character
+// the first face lacks (Chinese in a Tahoma caption) comes from the embedded CJK face.
+#include <QDir>
+#include <QFontDatabase>
+#include <QResource>
+#include <QStringList>
+
+#include "FontMap.h"
+
+namespace {
+
+const QString kSans = QStringLiteral("Vexlor Noto Sans CJK SC");
+const QString kSerif = QStringLiteral("Vexlor Noto Serif CJK SC");
+const QString kCondensed = QStringLiteral("Vexlor DejaVu Sans Condensed");
+const QString kDidone = QStringLiteral("Vexlor Didone");
+
+struct FontMapping {
+  const char* Name;
+  QStringList Families;
+};
+
+// Tahoma: a narrow humanist sans of Verdana's design family, as DejaVu Sans Condensed is.
+// 宋体 (Song/Ming serif) and 微软雅黑 (modern sans) have their counterparts in Noto CJK;
+// 黑体 (plain Hei sans) shares the Noto sans, which looks close at the sizes the forms use.
+// Bodoni MT Black: GFS Didot Bold Italic is the heaviest free Didone with a true italic.
+const FontMapping kTahoma{"Tahoma", {kCondensed, kSans}};
+const FontMapping kMappings[] = {
+    kTahoma,
+    {"宋体", {kSerif, kSans}},
+    {"微软雅黑", {kSans}},
+    {"黑体", {kSans}},
+    {"Bodoni MT Black", {kDidone, kSerif}},
+};
+
+const QStringList& FamiliesFor(const std::string& AName) {
+  const QString name = QString::fromStdString(AName);
+  for (const FontMapping& mapping : kMappings) {
+    if (name.compare(QString::fromUtf8(mapping.Name), Qt::CaseInsensitive) == 0) return mapping.Families;
+  }
+  return kTahoma.Families;
+}
+
+}  // namespace
+
+void RegisterEmbeddedFonts() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  // Registered straight from the program's embedded bytes: from a path, the toolkit would copy
+  // each face out of the resource once to register it and again whenever it loads it.
+  const QDir faces(QStringLiteral(":/fonts"));
+  for (const QString& file : faces.entryList(QDir::Files, QDir::Name)) {
+    const QResource face(faces.filePath(file));
+    if (face.compressionAlgorithm() == QResource::NoCompression)
+      QFontDatabase::addApplicationFontFromData(
+          QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
+    else
+      QFontDatabase::addApplicationFont(face.fileName());
+  }
+}
+
+QFont ToQFont(const TFont& AFont) {
+  QFont font;
+  font.setFamilies(FamiliesFor(AFont.Name));
+  font.setPixelSize(qMax(1, AFont.Height));
+  font.setBold(AFont.Style & fsBold);
+  font.setItalic(AFont.Style & fsItalic);
+  font.setUnderline(AFont.Style & fsUnderline);
+  // Vertical hinting snaps horizontal stems and the baseline to the pixel grid, which keeps
+  // the dense horizontal strokes of 11-13 px Chinese sharp, while glyph widths stay as designed,
+  // so a caption takes the same room at every scale factor.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// How the forms' font names become the embedded faces. Internal to platform/.
+#include <QFont>
+
+#include "Types.h"
+
+// The embedded face that stands in for the named font, at a pixel height.
+QFont ToQFont(const TFont& AFont);
+// Registers the embedded faces once (Application.Initialize does it).
+void RegisterEmbeddedFonts();

@@ -1,0 +1,3 @@
+// Compiled with what forms/ and app/ see: it must fail, because platform/ shows its public
+// headers alone.
+#include "Pictures.h"

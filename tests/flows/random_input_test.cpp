@@ -1,0 +1,269 @@
+// A few thousand seeded random clicks and keys into whatever window is on top, message boxes and
+// progress dialogs included: nothing may crash or hang, and the main window keeps one
+// consistent stage whenever no dialog covers it. The seed is printed; VEXLOR_SEED replays a run
+// (VEXLOR_EVENTS changes how many moves are made).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeySequence>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+
+#include "Application.h"
+#include "Demo.h"
+#include "SettledWindows.h"
+#include "StageReading.h"
+#include "UserInput.h"
+#include "Windows.h"
+#include "主窗口.h"
+
+using namespace harness;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+unsigned EnvOr(const char* AName, unsigned ADefault) {
+  const char* value = std::getenv(AName);
+  return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : ADefault;
+}
+
+// Plays the user who clicks and types at random, one move per timer tick, on settled windows.
+class RandomUser {
+public:
+  RandomUser(unsigned ASeed, int AMoves) : random_(ASeed), movesLeft_(AMoves) {
+    tick_.setInterval(1);
+    QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
+  }
+
+  void Start() {
+    lastMoveTime_ = Clock::now();
+    tick_.start();
+  }
+  void Stop() { tick_.stop(); }
+  int MovesLeft() const { return movesLeft_; }
+  int Logins() const { return logins_; }
+  const std::string& Failure() const { return failure_; }
+  const std::string& LastMove() const { return lastMove_; }
+
+private:
+  enum class Kind { Click, Key, Close };
+  struct Move {
+    Kind kind;
+    QPoint point;  // clicks, in the window
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QPointer<QWidget> closing;  // the window a close request goes to
+  };
+
+  void Tick() {
+    // The last move may have opened a modal window that waits for input: end from here.
+    if (movesLeft_ <= 0 && !finished_) return Finish({});
+    if (movesLeft_ <= 0 || pending_) return;
+    if (Clock::now() - lastMoveTime_ > std::chrono::seconds(20)) return Finish("no move possible for 20 s: a hang?");
+    QWidget* top = TopWindow();
+    if (!top || !settled_.Settled(top)) return;
+    Check(top);
+    if (movesLeft_ <= 0) return;
+    // Progress windows want no input: a few pokes each rather than moves for as long as they
+    // run, which would also tie the run to the clock and spoil the replay by seed.
+    const std::string caption = Caption(top);
+    if (caption == caption::Import || caption == caption::Placement || caption == caption::Export) {
+      if (top != poked_) {
+        poked_ = top;
+        pokes_ = 0;
+      }
+      if (pokes_ == 3) {
+        lastMoveTime_ = Clock::now();  // waiting for it is no hang
+        return;
+      }
+      ++pokes_;
+    }
+    const Move move = Plan(top);
+    if (Quits(top, move) && !OneIn(2000)) return;
+    lastMoveTime_ = Clock::now();
+    pending_ = true;
+    --movesLeft_;
+    QPointer<QWidget> target = top;
+    QMetaObject::invokeMethod(
+        &tick_,
+        [this, target, move] {
+          pending_ = false;
+          if (target && target->isVisible()) Perform(target, move);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // What a user could see go wrong.
+  void Check(QWidget* ATop) {
+    std::string failure;
+    if (ATop == FM主窗口->Widget()) {
+      const StageReading reading = ReadStage(FM主窗口);
+      if (!reading.problem.empty()) failure = "main window: " + reading.problem;
+    }
+    if (Caption(ATop) == caption::NewTask) {
+      TForm* dialog = FormOf(ATop);
+      if (FindControl(dialog, "BtnClear")->Enabled() == FindControl(dialog, "BtnImport")->Enabled())
+        failure = "new task: 清空数据 and 导入名单 not exactly one enabled";
+    }
+    if (Caption(ATop) == caption::Login && ATop != lastLogin_) {
+      lastLogin_ = ATop;
+      ++logins_;
+      if (FM主窗口->Showing()) failure = "the main window is visible behind a login";
+    }
+    if (!failure.empty()) Finish(failure);
+  }
+
+  Move Plan(QWidget* ATop) {
+    const int roll = Between(0, 99);
+    Move move{Kind::Click, RandomPoint(ATop)};
+    if (roll < 45) {
+      move.point = SomethingToClick(ATop);
+    } else if (roll < 92 && roll >= 70) {
+      static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+          {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+          {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Y, Qt::NoModifier},     {Qt::Key_N, Qt::NoModifier},
+          {Qt::Key_F4, Qt::AltModifier},    {Qt::Key_A, Qt::NoModifier},
+      };
+      const auto& [key, modifiers] = keys[Between(0, std::size(keys) - 1)];
+      move = Move{Kind::Key, {}, key, modifiers};
+    } else if (roll >= 92) {
+      // Mostly the top window; now and then one below it, which its modal window blocks.
+      const std::vector<QWidget*> windows = VisibleWindows();
+      move = Move{Kind::Close};
+      move.closing = roll < 96 || windows.empty() ? ATop : windows[Between(0, windows.size() - 1)];
+    }
+    return move;
+  }
+
+  // Moves that leave the run: cancelling a login (which ends the program for good), closing
+  // the main window, declining the replay. They stay possible but rare, so that runs go deep.
+  // Keys go to the window's focused control even before the window is active, so focus is
+  // judged by the window, not by the application.
+  static bool Quits(QWidget* ATop, const Move& AMove) {
+    const std::string caption = Caption(ATop);
+    if (AMove.kind == Kind::Close)
+      return AMove.closing && (Caption(AMove.closing) == caption::Login || Caption(AMove.closing) == caption::Main);
+    if (AMove.kind == Kind::Key && AMove.key == Qt::Key_F4)
+      return caption == caption::Login || caption == caption::Main;
+    if (caption == caption::Login) {
+      const TControl* cancel = FindControl(FormOf(ATop), "BtnCancel");
+      if (AMove.kind == Kind::Click)
+        return cancel->Widget()->rect().contains(cancel->Widget()->mapFrom(ATop, AMove.point));
+      return (AMove.key == Qt::Key_Return || AMove.key == Qt::Key_Space) && ATop->focusWidget() == cancel->Widget();
+    }
+    if (Text(ATop).find(message::Replay) != std::string::npos) {
+      QAbstractButton* no = FindButton(ATop, "否(N)");
+      if (AMove.kind == Kind::Click) return no->rect().contains(no->mapFrom(ATop, AMove.point));
+      return AMove.key == Qt::Key_N ||
+             ((AMove.key == Qt::Key_Return || AMove.key == Qt::Key_Space) && ATop->focusWidget() == no);
+    }
+    return false;
+  }
+
+  void Perform(QWidget* AWindow, const Move& AMove) {
+    lastMove_ = "'" + Caption(AWindow) + "': ";
+    switch (AMove.kind) {
+      case Kind::Click:
+        lastMove_ += "click at " + std::to_string(AMove.point.x()) + "," + std::to_string(AMove.point.y());
+        break;
+      case Kind::Key:
+        lastMove_ += "key " + QKeySequence(AMove.key | AMove.modifiers).toString().toStdString();
+        break;
+      case Kind::Close:
+        lastMove_ += "close request to '" + Caption(AMove.closing) + "'";
+        break;
+    }
+    switch (AMove.kind) {
+      case Kind::Click:
+        return ClickAt(AWindow, AMove.point);
+      case Kind::Key:
+        return PressKey(AWindow, AMove.key, AMove.modifiers);
+      case Kind::Close:
+        if (AMove.closing) RequestClose(AMove.closing);
+        return;
+    }
+  }
+
+  QPoint RandomPoint(QWidget* AWindow) {
+    return QPoint(Between(0, AWindow->width() - 1), Between(0, AWindow->height() - 1));
+  }
+
+  // The centre of a visible control of a form (decorations included: clicks pass through
+  // them), or of a message box's button.
+  QPoint SomethingToClick(QWidget* AWindow) {
+    std::vector<QWidget*> targets;
+    if (TForm* form = FormOf(AWindow)) {
+      for (TControl* c : AllControls(form))
+        if (c->Widget()->isVisibleTo(AWindow)) targets.push_back(c->Widget());
+    } else {
+      for (QAbstractButton* b : AWindow->findChildren<QAbstractButton*>()) targets.push_back(b);
+    }
+    if (targets.empty()) return RandomPoint(AWindow);
+    QWidget* target = targets[Between(0, targets.size() - 1)];
+    return target->mapTo(AWindow, target->rect().center());
+  }
+
+  // After the last move, or on a failure: end every loop so that Play returns.
+  void Finish(const std::string& AFailure) {
+    if (failure_.empty()) failure_ = AFailure;
+    movesLeft_ = 0;
+    if (finished_) return;
+    finished_ = true;
+    Application->Terminate();
+    QObject::connect(&tick_, &QTimer::timeout, [] { DismissBoxesAndMenus(); });
+    DismissBoxesAndMenus();
+  }
+
+  int Between(int ALow, int AHigh) { return std::uniform_int_distribution<int>(ALow, AHigh)(random_); }
+  int Between(int ALow, std::size_t AHigh) { return Between(ALow, static_cast<int>(AHigh)); }
+  bool OneIn(int AChances) { return Between(1, AChances) == 1; }
+
+  std::mt19937 random_;
+  int movesLeft_;
+  bool pending_ = false, finished_ = false;
+  QTimer tick_;
+  SettledWindows settled_;
+  Clock::time_point lastMoveTime_;
+  QPointer<QWidget> poked_;
+  int pokes_ = 0;
+  std::string failure_, lastMove_;
+  int logins_ = 0;
+  QPointer<QWidget> lastLogin_;
+};
+
+}  // namespace
+
+TEST(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
+  const unsigned seed = EnvOr("VEXLOR_SEED", std::random_device{}());
+  const int moves = static_cast<int>(EnvOr("VEXLOR_EVENTS", 3000));
+  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_SEED=" << seed << ")"
+            << std::endl;
+  RecordProperty("seed", std::to_string(seed));
+
+  PrepareDemo();
+  RandomUser user(seed, moves);
+  user.Start();
+  int plays = 0;
+  // Closing the main window before any run was completed is the end of a program that has
+  // never been replayed: the user starts it again (the state is that of a fresh start). Any
+  // other end is final.
+  do {
+    ++plays;
+    FM主窗口->Play();
+  } while (!Application->Terminated() && user.MovesLeft() > 0 && FM主窗口->PlayedCount() == 0);
+  user.Stop();
+  EXPECT_EQ(user.Failure(), "") << "seed " << seed;
+  std::cout << "random input: " << moves - user.MovesLeft() << " moves, " << plays << " plays, " << user.Logins()
+            << " logins, " << FM主窗口->PlayedCount() << " demo runs completed";
+  if (user.MovesLeft() > 0) std::cout << "; the program ended after " << user.LastMove();
+  std::cout << std::endl;
+  EXPECT_FALSE(FM主窗口->Showing());
+}

@@ -1,0 +1,254 @@
+// The embedded faces: each loads under its family, each font name of the forms maps to the face
+// meant for it (and not to a face installed on the machine), and every text the program shows
+// has its characters in the faces it is drawn with.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMenu>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Application.h"
+#include "FontMap.h"
+#include "MenuItem.h"
+#include "PopupMenu.h"
+#include "RzEdit.h"
+#include "Windows.h"
+#include "主窗口.h"
+#include "分班进度窗.h"
+#include "导入名单进度窗.h"
+#include "导出结果进度窗.h"
+#include "新建任务.h"
+#include "登录.h"
+#include "结果Excel.h"
+
+namespace {
+
+const QString kSans = QStringLiteral("Vexlor Noto Sans CJK SC");
+const QString kSerif = QStringLiteral("Vexlor Noto Serif CJK SC");
+const QString kCondensed = QStringLiteral("Vexlor DejaVu Sans Condensed");
+const QString kDidone = QStringLiteral("Vexlor Didone");
+
+QString SourceDir() { return QString::fromLocal8Bit(qgetenv("VEXLOR_SOURCE_DIR")); }
+
+// Characters of the string literals in the program's own sources (comments skipped).
+QSet<char32_t> LiteralCharacters(const QStringList& AFolders) {
+  static const QRegularExpression token(
+      QStringLiteral(
+          R"re(//[^\n]*|/\*.*?\*/|(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*'|(?:u8|u|U|L)?R"([^(\s]{0,16})\((.*?)\)\1"|(?:u8|u|U|L)?"((?:\\.|[^"\\\n])*)")re"),
+      QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression escape(
+      QStringLiteral(R"(\\(?:[0-7]{1,3}|x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|U[0-9A-Fa-f]{8}|.))"));
+  QSet<char32_t> chars;
+  for (const QString& folder : AFolders) {
+    // Every folder below too, so that no shown text drops out when files move.
+    QDirIterator files(SourceDir() + QLatin1Char('/') + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile file(files.next());
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      const QString source = QString::fromUtf8(file.readAll());
+      for (auto it = token.globalMatch(source); it.hasNext();) {
+        const auto match = it.next();
+        QString text = match.captured(2).isNull() ? match.captured(3) : match.captured(2);
+        text.remove(escape);  // escapes stand for control characters here, nothing drawn
+        for (char32_t c : text.toUcs4()) chars.insert(c);
+      }
+    }
+  }
+  return chars;
+}
+
+QString Describe(char32_t AChar) {
+  return QString::fromUcs4(&AChar, 1) + QStringLiteral(" (U+%1)").arg(uint(AChar), 4, 16, QLatin1Char('0'));
+}
+
+// Whether one of the font's families, as an embedded face of exactly that name, has the
+// character: what Qt falls back through for a character the first family lacks.
+class Coverage {
+public:
+  bool Covers(const QFont& AFont, char32_t AChar) {
+    if (AChar < 0x20 || AChar == 0x7F) return true;  // not drawn
+    for (const QString& family : AFont.families()) {
+      const QRawFont& raw = Face(AFont, family);
+      if (raw.isValid() && raw.familyName() == family && raw.supportsCharacter(AChar)) return true;
+    }
+    return false;
+  }
+
+  // Every character of the text that the font cannot draw, described.
+  QStringList Missing(const QFont& AFont, const QString& AText) {
+    QStringList missing;
+    for (char32_t c : AText.toUcs4())
+      if (!Covers(AFont, c)) missing << Describe(c);
+    return missing;
+  }
+
+private:
+  const QRawFont& Face(const QFont& AFont, const QString& AFamily) {
+    const QString key = AFamily + QString::number(AFont.bold()) + QString::number(AFont.italic());
+    auto it = faces_.find(key);
+    if (it == faces_.end()) {
+      QFont single(AFont);
+      single.setFamilies({AFamily});
+      it = faces_.emplace(key, QRawFont::fromFont(single)).first;
+    }
+    return it->second;
+  }
+  std::map<QString, QRawFont> faces_;
+};
+
+TEST(EmbeddedFaces, EveryFaceLoadsWithItsFamilyAndStyle) {
+  struct Expected {
+    const char* File;
+    QString Family;
+    bool Bold, Italic;
+  };
+  const Expected faces[] = {
+      {"VexlorDejaVuSansCondensed-Bold.ttf", kCondensed, true, false},
+      {"VexlorDejaVuSansCondensed-Regular.ttf", kCondensed, false, false},
+      {"VexlorDidone-BoldItalic.otf", kDidone, true, true},
+      {"VexlorNotoSansCJKsc-Bold.otf", kSans, true, false},
+      {"VexlorNotoSansCJKsc-Regular.otf", kSans, false, false},
+      {"VexlorNotoSerifCJKsc-Bold.otf", kSerif, true, false},
+      {"VexlorNotoSerifCJKsc-Regular.otf", kSerif, false, false},
+  };
+  QStringList expectedFiles;
+  for (const Expected& face : faces) expectedFiles << QString::fromLatin1(face.File);
+  EXPECT_EQ(QDir(QStringLiteral(":/fonts")).entryList(QDir::Files, QDir::Name).join(u' ').toStdString(),
+            expectedFiles.join(u' ').toStdString());
+
+  const QStringList families = QFontDatabase::families();
+  for (const Expected& face : faces) {
+    SCOPED_TRACE(face.File);
+    QFile file(QStringLiteral(":/fonts/") + QString::fromLatin1(face.File));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRawFont raw(file.readAll(), 12);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName().toStdString(), face.Family.toStdString());
+    EXPECT_EQ(raw.weight() >= QFont::Bold, face.Bold);
+    EXPECT_EQ(raw.style() != QFont::StyleNormal, face.Italic);
+    EXPECT_TRUE(families.contains(face.Family)) << "not registered by RegisterEmbeddedFonts";
+  }
+}
+
+TEST(FontMapping, EachFontNameOfTheFormsGetsItsFaceSizeAndStyle) {
+  struct Case {
+    TFont Font;
+    QStringList Families;
+  };
+  const Case cases[] = {
+      {{"Tahoma", 11}, {kCondensed, kSans}},
+      {{"Tahoma", 11, clWhite, fsBold}, {kCondensed, kSans}},
+      {{"tahoma", 11}, {kCondensed, kSans}},
+      {{"宋体", 12}, {kSerif, kSans}},
+      {{"宋体", 32, clBlack, fsBold}, {kSerif, kSans}},
+      {{"微软雅黑", 24, clBlue, fsBold}, {kSans}},
+      {{"黑体", 21}, {kSans}},
+      {{"Bodoni MT Black", 24, 14581065, fsBold | fsItalic}, {kDidone, kSerif}},
+      {{"Arial", 13, clBlack, fsUnderline}, {kCondensed, kSans}},  // unknown: as Tahoma
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Font.Name + " " + std::to_string(c.Font.Height));
+    const QFont font = ToQFont(c.Font);
+    EXPECT_EQ(font.families().join(u',').toStdString(), c.Families.join(u',').toStdString());
+    EXPECT_EQ(font.pixelSize(), c.Font.Height);
+    EXPECT_EQ(font.bold(), bool(c.Font.Style & fsBold));
+    EXPECT_EQ(font.italic(), bool(c.Font.Style & fsItalic));
+    EXPECT_EQ(font.underline(), bool(c.Font.Style & fsUnderline));
+    const QFontInfo matched(font);
+    EXPECT_EQ(matched.family().toStdString(), c.Families.first().toStdString());
+    EXPECT_EQ(matched.bold(), font.bold());
+    EXPECT_EQ(matched.italic(), font.italic());
+  }
+}
+
+// The same faces installed on the machine under their usual names must never stand in:
+// the matched face is the subset, which lacks characters the program never shows.
+TEST(FontMapping, MatchesTheEmbeddedSubsetNotAnInstalledFace) {
+  const QSet<char32_t> shown = LiteralCharacters({QStringLiteral("forms"), QStringLiteral("platform")});
+  char32_t unshown = 0;
+  for (char32_t candidate : U"鑫龘蠢镶") {
+    if (candidate && !shown.contains(candidate)) {
+      unshown = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(unshown, 0u);
+  for (const char* name : {"Tahoma", "宋体", "微软雅黑", "黑体"}) {
+    for (TFontStyles style : {0, int(fsBold)}) {
+      SCOPED_TRACE(std::string(name) + (style ? " bold" : ""));
+      QFont font = ToQFont(TFont{name, 16, clBlack, style});
+      font.setFamilies({font.families().last()});  // the CJK face, which the machine also has
+      const QRawFont raw = QRawFont::fromFont(font);
+      EXPECT_TRUE(raw.familyName().startsWith(QStringLiteral("Vexlor "))) << raw.familyName().toStdString();
+      EXPECT_TRUE(raw.supportsCharacter(U'班'));
+      EXPECT_FALSE(raw.supportsCharacter(unshown)) << "an installed face was matched";
+    }
+  }
+}
+
+// Texts not tied to a control (message boxes, window captions) are drawn in the Tahoma
+// mapping or the message box face; both fall back to the embedded CJK sans.
+TEST(TextCoverage, EveryStringLiteralOfTheProgramIsCoveredByTheDefaultFaces) {
+  const QSet<char32_t> shown = LiteralCharacters({QStringLiteral("forms"), QStringLiteral("platform")});
+  ASSERT_TRUE(shown.contains(U'班')) << "no sources found under VEXLOR_SOURCE_DIR";
+  Coverage coverage;
+  const QFont tahoma = ToQFont(TFont{});
+  QStringList missing;
+  for (char32_t c : shown)
+    if (!coverage.Covers(tahoma, c)) missing << Describe(c);
+  EXPECT_TRUE(missing.isEmpty()) << "run tools/fonts/subset_fonts.py; missing: " << missing.join(", ").toStdString();
+}
+
+// Every caption (and every text box's shown text) against the font its control draws with;
+// menu items against the font of their menu.
+TEST(TextCoverage, EveryControlOfEveryWindowIsCoveredByItsOwnFont) {
+  using Factory = std::function<TForm*()>;
+  const std::pair<const char*, Factory> forms[] = {
+      {"登录", [] { return TForm::Create<TFM登录>(Application); }},
+      {"主窗口", [] { return TForm::Create<TFM主窗口>(Application); }},
+      {"新建任务", [] { return TForm::Create<TFM新建任务>(Application); }},
+      {"导入名单进度窗", [] { return TForm::Create<TFM导入名单进度窗>(Application); }},
+      {"分班进度窗", [] { return TForm::Create<TFM分班进度窗>(Application); }},
+      {"导出结果进度窗", [] { return TForm::Create<TFM导出结果进度窗>(Application); }},
+      {"结果Excel", [] { return TForm::Create<TFM结果Excel>(Application); }},
+  };
+  Coverage coverage;
+  for (const auto& [unit, create] : forms) {
+    SCOPED_TRACE(unit);
+    std::unique_ptr<TForm> form(create());
+    int texts = 0;
+    for (const TControl* control : harness::AllControls(form.get())) {
+      QStringList shownTexts{QString::fromStdString(control->Caption())};
+      if (auto* edit = dynamic_cast<const TRzEdit*>(control)) shownTexts << QString::fromStdString(edit->DisplayText());
+      for (const QString& text : shownTexts) {
+        if (text.isEmpty()) continue;
+        ++texts;
+        const QStringList missing = coverage.Missing(ToQFont(control->Font()), text);
+        EXPECT_TRUE(missing.isEmpty()) << control->Name() << " \"" << text.toStdString() << "\" in "
+                                       << control->Font().Name << ": " << missing.join(", ").toStdString();
+      }
+    }
+    for (const TComponent* component : form->Components()) {
+      auto* menu = dynamic_cast<const TPopupMenu*>(component);
+      if (!menu) continue;
+      for (const TMenuItem* item : menu->Items()) {
+        ++texts;
+        const QString caption = QString::fromStdString(item->Caption());
+        EXPECT_TRUE(coverage.Missing(menu->Menu()->font(), caption).isEmpty()) << item->Name();
+      }
+    }
+    EXPECT_GT(texts, 0) << "no texts found";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+// The framework layer as the forms rely on it: modal loops, closing, termination, showing,
+// freeing, keyboard, message boxes, timers and click-through decorations. Every case runs in a
+// process of its own, so a case that terminates the application leaves the others alone.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "Application.h"
+#include "Form.h"
+#include "Image.h"
+#include "Label.h"
+#include "ModalScript.h"
+#include "Pictures.h"
+#include "Pixels.h"
+#include "ProbeForm.h"
+#include "RzBitBtn.h"
+#include "RzButton.h"
+#include "RzEdit.h"
+#include "Shape.h"
+#include "ShowWatcher.h"
+#include "Timer.h"
+#include "UserInput.h"
+#include "Windows.h"
+#include "sLabelFX.h"
+
+using namespace harness;
+
+namespace {
+
+int RunModal(TForm* AForm, ModalScript& AScript) {
+  AScript.Start();
+  const int result = AForm->ShowModal();
+  EXPECT_TRUE(AScript.Finish());
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Modal loops
+
+struct EndingCase {
+  const char* what;
+  std::function<void(ModalScript::Window&)> steps;
+  int expected;
+};
+
+TEST(ModalLoop, ReturnsTheResultOfWhatEndedIt) {
+  const EndingCase cases[] = {
+      {"click OK", [](auto& w) { w.Click("Ok"); }, mrOk},
+      {"click the cancel-kind button", [](auto& w) { w.Click("Cancel"); }, mrCancel},
+      {"Esc presses the cancel-kind button", [](auto& w) { w.Press(Qt::Key_Escape); }, mrCancel},
+      {"Enter on the first focusable button", [](auto& w) { w.Press(Qt::Key_Return); }, mrCancel},
+      {"Space on the first focusable button", [](auto& w) { w.Press(Qt::Key_Space); }, mrCancel},
+      {"Tab to OK, then Enter", [](auto& w) { w.Press(Qt::Key_Tab).Press(Qt::Key_Return); }, mrOk},
+      {"Tab twice wraps past the disabled box",
+       [](auto& w) { w.Press(Qt::Key_Tab).Press(Qt::Key_Tab).Press(Qt::Key_Space); }, mrCancel},
+      {"title-bar close", [](auto& w) { w.RequestClose(); }, mrCancel},
+      {"Alt+F4", [](auto& w) { w.Press(Qt::Key_F4, Qt::AltModifier); }, mrCancel},
+  };
+  for (const EndingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProbe probe(Application);
+    ModalScript script;
+    auto window = script.At("Probe");
+    c.steps(window);
+    EXPECT_EQ(RunModal(&probe, script), c.expected);
+    EXPECT_FALSE(probe.Showing());
+    EXPECT_FALSE(probe.InModalLoop());
+    EXPECT_EQ(probe.Shown, 1);
+  }
+}
+
+TEST(ModalLoop, FocusStartsOnTheFirstEnabledControlInTabOrder) {
+  TProbe probe(Application);
+  ModalScript script;
+  script.At("Probe").Do("look at the focus", [&](QWidget*) {
+    EXPECT_TRUE(probe.Cancel->Focused());
+    EXPECT_FALSE(probe.Ok->Focused());
+  });
+  script.At("Probe").Press(Qt::Key_Tab).Do("focus moved by tab order", [&](QWidget*) {
+    EXPECT_TRUE(probe.Ok->Focused());
+  });
+  script.At("Probe").Click("Ok");
+  EXPECT_EQ(RunModal(&probe, script), mrOk);
+}
+
+struct CloseCase {
+  const char* what;
+  ProbeLook look;
+  bool userMayClose;
+};
+
+TEST(ModalLoop, ACloseRequestEndsOnlyAWindowWithASystemMenu) {
+  const CloseCase cases[] = {
+      {"dialog with close button", {"Probe", bsDialog, biSystemMenu, false}, true},
+      {"single frame with close button", {"Probe", bsSingle, biSystemMenu, false}, true},
+      {"dialog without system menu", {"Probe", bsDialog, 0, false}, false},
+      {"no frame at all", {"Probe", bsNone, biSystemMenu, false}, false},
+  };
+  for (const CloseCase& c : cases) {
+    for (bool altF4 : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (altF4 ? ", Alt+F4" : ", close request"));
+      TProbe probe(Application, c.look);
+      ModalScript script;
+      auto window = script.At("Probe");
+      if (altF4)
+        window.Press(Qt::Key_F4, Qt::AltModifier);
+      else
+        window.RequestClose();
+      // A close that is ignored leaves the window up: end it with OK.
+      if (!c.userMayClose) window.Press(Qt::Key_Escape).Click("Ok");
+      EXPECT_EQ(RunModal(&probe, script), c.userMayClose ? mrCancel : mrOk);
+    }
+  }
+}
+
+TEST(ModalLoop, NestedLoopsBlockTheOuterWindowAndUnwindInnermostFirst) {
+  TProbe outer(Application, {"Outer"});
+  TProbe inner(Application, {"Inner"});
+  std::vector<std::string> order;
+  int innerResult = -1;
+  outer.Ok->OnClick = [&](TObject*) {
+    innerResult = inner.ShowModal();
+    order.push_back("inner returned");
+  };
+  ModalScript script;
+  script.At("Outer").Click("Ok");
+  script.At("Inner").Do("click the outer window's button", [&](QWidget*) {
+    Click(outer.Cancel);
+    EXPECT_EQ(outer.ModalResult(), mrNone) << "the click reached a blocked window";
+    EXPECT_TRUE(inner.Showing());
+  });
+  script.At("Inner").Click("Ok");
+  script.At("Outer").Click("Cancel");
+  EXPECT_EQ(RunModal(&outer, script), mrCancel);
+  order.push_back("outer returned");
+  EXPECT_EQ(innerResult, mrOk);
+  EXPECT_EQ(order, (std::vector<std::string>{"inner returned", "outer returned"}));
+}
+
+TEST(ModalLoop, TerminateEndsEveryLoopWithCancelAndHoldsAfterwards) {
+  TProbe outer(Application, {"Outer"});
+  TProbe inner(Application, {"Inner"});
+  std::vector<std::string> order;
+  int innerResult = -1;
+  outer.Ok->OnClick = [&](TObject*) {
+    innerResult = inner.ShowModal();
+    order.push_back("inner");
+  };
+  ModalScript script;
+  script.At("Outer").Click("Ok");
+  script.At("Inner").Do("terminate", [](QWidget*) { Application->Terminate(); });
+  EXPECT_EQ(RunModal(&outer, script), mrCancel);
+  order.push_back("outer");
+  EXPECT_EQ(innerResult, mrCancel);
+  EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer"}));
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(outer.Showing());
+  EXPECT_FALSE(inner.Showing());
+  // Terminated for good: a later modal call returns at once.
+  TProbe late(Application, {"Late"});
+  EXPECT_EQ(late.ShowModal(), mrCancel);
+  EXPECT_FALSE(late.Showing());
+}
+
+TEST(ModalLoop, ShowDuringShowModalMakesItVisibleWithoutASecondLoop) {
+  TProbe probe(Application);
+  ModalScript script;
+  script.At("Probe").Do("hide, then show again", [&](QWidget*) {
+    probe.Hide();
+    EXPECT_FALSE(probe.Showing());
+    EXPECT_TRUE(probe.InModalLoop());
+    probe.Show();
+    EXPECT_TRUE(probe.Showing());
+    EXPECT_EQ(probe.Shown, 2);
+    // A second modal call on the same form is refused rather than nested.
+    EXPECT_EQ(probe.ShowModal(), mrCancel);
+    EXPECT_TRUE(probe.Showing());
+  });
+  script.At("Probe").Click("Ok");
+  EXPECT_EQ(RunModal(&probe, script), mrOk);
+  EXPECT_EQ(probe.OkClicks, 1);
+}
+
+TEST(ModalLoop, CloseOfTheMainFormOutsideALoopEndsTheProgram) {
+  TProbe* main = nullptr;
+  Application->CreateForm(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->Show();
+  main->Close();
+  EXPECT_FALSE(main->Showing());
+  EXPECT_TRUE(Application->Terminated());
+  TProbe other(Application);
+  other.Show();
+  other.Close();
+  EXPECT_FALSE(other.Showing());
+}
+
+TEST(ModalLoop, AFormFreedInsideItsOwnLoopReturnsCancel) {
+  auto* probe = new TProbe(Application);
+  QPointer<QWidget> window = probe->Widget();
+  ModalScript script;
+  script.At("Probe").Do("free the form", [&](QWidget*) { delete probe; });
+  EXPECT_EQ(RunModal(probe, script), mrCancel);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(Application->Terminated());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and freeing
+
+TEST(Form, OnShowRunsEachTimeTheFormBecomesVisibleBeforeItAppears) {
+  TProbe probe(Application);
+  probe.Show();
+  probe.Show();  // already visible: no second OnShow
+  EXPECT_EQ(probe.Shown, 1);
+  probe.Hide();
+  probe.Show();
+  EXPECT_EQ(probe.Shown, 2);
+  EXPECT_FALSE(probe.VisibleDuringOnShow);
+  probe.Hide();
+  ModalScript script;
+  script.At("Probe").Click("Ok");
+  EXPECT_EQ(RunModal(&probe, script), mrOk);
+  EXPECT_EQ(probe.Shown, 3);
+}
+
+TEST(Form, FreeDestroysChildrenAndStopsTimers) {
+  auto ticks = std::make_shared<int>(0);
+  auto* probe = new TProbe(Application);
+  auto* timer = new TTimer(probe, "Timer1");
+  timer->SetInterval(10);
+  timer->OnTimer = [ticks](TObject*) { ++*ticks; };
+  QPointer<QWidget> window = probe->Widget(), button = probe->Ok->Widget();
+  probe->Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *ticks >= 2; }, 5000));
+  delete probe;
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(button.isNull());
+  const int atFree = *ticks;
+  QTest::qWait(100);
+  EXPECT_EQ(*ticks, atFree);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+
+struct MessageCase {
+  const char* what;
+  int flags;
+  std::function<void(ModalScript::Window&)> steps;
+  int expected;
+};
+
+TEST(MessageBox, ButtonsKeysAndResults) {
+  const MessageCase cases[] = {
+      {"information, 确定", MB_ICONINFORMATION, [](auto& w) { w.Click("确定"); }, IDOK},
+      {"information, Enter", MB_ICONINFORMATION, [](auto& w) { w.Press(Qt::Key_Return); }, IDOK},
+      {"information, Esc", MB_ICONINFORMATION, [](auto& w) { w.Press(Qt::Key_Escape); }, IDOK},
+      {"question, 是(Y)", MB_YESNO, [](auto& w) { w.Click("是(Y)"); }, IDYES},
+      {"question, 否(N)", MB_YESNO, [](auto& w) { w.Click("否(N)"); }, IDNO},
+      {"question, key Y", MB_YESNO, [](auto& w) { w.Press(Qt::Key_Y); }, IDYES},
+      {"question, key N", MB_YESNO, [](auto& w) { w.Press(Qt::Key_N); }, IDNO},
+      {"question ignores Esc and the close request", MB_YESNO,
+       [](auto& w) { w.Press(Qt::Key_Escape).RequestClose().Press(Qt::Key_F4, Qt::AltModifier).Click("否(N)"); }, IDNO},
+  };
+  for (const MessageCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ModalScript script;
+    auto box = script.AtMessage("一句话");
+    box.Do("look at it", [&](QWidget* AWindow) {
+      auto* message = qobject_cast<QMessageBox*>(AWindow);
+      ASSERT_NE(message, nullptr);
+      EXPECT_EQ(message->icon(), c.flags == MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::NoIcon);
+      EXPECT_EQ(message->buttons().size(), c.flags == MB_YESNO ? 2 : 1);
+    });
+    c.steps(box);
+    script.Start();
+    EXPECT_EQ(Application->MessageBox("一句话", "提示", c.flags), c.expected);
+    EXPECT_TRUE(script.Finish());
+  }
+}
+
+TEST(MessageBox, BlocksTheWindowBelow) {
+  TProbe probe(Application);
+  probe.Ok->OnClick = [&](TObject*) { Application->MessageBox("里面", "提示", MB_ICONINFORMATION); };
+  ModalScript script;
+  script.At("Probe").Click("Ok");
+  script.AtMessage("里面")
+      .Do("click the window below",
+          [&](QWidget*) {
+            Click(probe.Cancel);
+            EXPECT_EQ(probe.ModalResult(), mrNone) << "the click reached a blocked window";
+          })
+      .Click("确定");
+  script.At("Probe").Click("Cancel");
+  EXPECT_EQ(RunModal(&probe, script), mrCancel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timers: counted in ticks against each other, never against the clock.
+
+TEST(Timer, IntervalsBelowTheFloorTickNoFasterThanTenMilliseconds) {
+  int fast = 0, floor = 0;
+  TTimer two(Application, "Two"), ten(Application, "Ten");
+  two.SetEnabled(false);
+  ten.SetEnabled(false);
+  two.SetInterval(2);
+  ten.SetInterval(10);
+  two.OnTimer = [&](TObject*) { ++fast; };
+  ten.OnTimer = [&](TObject*) { ++floor; };
+  two.SetEnabled(true);
+  ten.SetEnabled(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return floor >= 40; }, 20000));
+  EXPECT_EQ(two.Interval(), 2);
+  // At 2 ms the first timer would tick five times as often; at the floor both tick alike.
+  EXPECT_LE(fast, floor + 4);
+  EXPECT_GE(fast, floor - 4);
+}
+
+TEST(Timer, NoCatchUpAfterAStallAndNoTicksWhileDisabled) {
+  int ticks = 0;
+  TTimer timer(Application, "Timer1");
+  timer.SetInterval(10);
+  timer.OnTimer = [&](TObject*) { ++ticks; };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // thirty intervals missed
+  const int beforeStall = ticks;
+  QTest::qWait(40);
+  EXPECT_LE(ticks - beforeStall, 10) << "missed ticks were delivered late";
+  timer.SetEnabled(false);
+  const int atDisable = ticks;
+  QTest::qWait(60);
+  EXPECT_EQ(ticks, atDisable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures: let go while hidden or under a modal window, drawn again whenever they are needed.
+
+TEST(Image, DrawsItsPictureAgainAfterBeingHiddenAndUnderAModalWindow) {
+  TProbe probe(Application);
+  auto* image = new TImage(&probe, "Image1");
+  image->SetBounds(190, 30, 110, 69);  // the banner's top-left corner, clear of the buttons
+  image->SetPicture({"login_banner.jpg", "banner"});
+  const QImage banner =
+      DecodePicture("login_banner.jpg", 1.0).toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 110, 69);
+  ASSERT_EQ(banner.size(), QSize(110, 69));
+  const QRect area(190, 30, 110, 69);
+  const auto drawn = [&](QWidget* AWindow) { return Grab(AWindow).copy(area).convertToFormat(QImage::Format_RGB32); };
+  probe.Ok->OnClick = [&](TObject*) { Application->MessageBox("盖住", "提示", MB_ICONINFORMATION); };
+
+  ModalScript script;
+  script.At("Probe")
+      .Do("look, hide the picture and show it again",
+          [&](QWidget* AWindow) {
+            EXPECT_EQ(drawn(AWindow), banner) << "when first shown";
+            image->Hide();
+            EXPECT_NE(drawn(AWindow), banner) << "a hidden picture is still drawn";
+            image->Show();
+            EXPECT_EQ(drawn(AWindow), banner) << "after being hidden and shown again";
+          })
+      .Click("Ok");
+  script.AtMessage("盖住")
+      .Do("look at the window below", [&](QWidget*) { EXPECT_EQ(drawn(probe.Widget()), banner) << "under the box"; })
+      .Click("确定");
+  script.At("Probe")
+      .Do("look again", [&](QWidget* AWindow) { EXPECT_EQ(drawn(AWindow), banner) << "after the box"; })
+      .Click("Cancel");
+  EXPECT_EQ(RunModal(&probe, script), mrCancel);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stacking and click-through
+
+TEST(Decorations, ClicksPassThroughAndButtonsStayOnTop) {
+  TProbe probe(Application);
+  int clicks = 0;
+  probe.Ok->OnClick = [&](TObject*) { ++clicks; };
+  // Decorations created after the button, covering it.
+  auto* shape = new TShape(&probe, "Shape1");
+  shape->SetBounds(4, 54, 92, 37);
+  shape->SetPenColor(clRed);
+  shape->SetPenWidth(4);
+  shape->SetBrushColor(0x00FF00);  // lime, so a shape drawn over the button would show
+  auto* label = new TLabel(&probe, "Label1");
+  label->SetBounds(0, 50, 120, 45);
+  label->SetCaption("说明");
+  auto* glow = new TsLabelFX(&probe, "指示1");
+  glow->SetBounds(0, 40, 200, 70);
+  glow->SetCaption("<-点这儿");
+  probe.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(probe.Widget()));
+
+  Click(probe.Ok);
+  EXPECT_EQ(clicks, 1);
+  probe.Ok->SetEnabled(false);
+  Click(probe.Ok);
+  EXPECT_EQ(clicks, 1) << "a disabled button took a click";
+  probe.Ok->SetEnabled(true);
+
+  const QImage image = Grab(probe.Widget());
+  Keep(image, "framework_decorations");
+  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));  // the button's face, not the shape
+  EXPECT_TRUE(Near(ColorAt(image, {5, 72}), QColor(255, 0, 0), 40));  // the pen around it
+  probe.Hide();
+}

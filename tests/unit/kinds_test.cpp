@@ -1,0 +1,332 @@
+// The widget kinds driven as a user drives them: real mouse and key events into real widgets on
+// a small form, and the pixels they paint.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "Application.h"
+#include "MenuItem.h"
+#include "Pictures.h"
+#include "PopupMenu.h"
+#include "RzBitBtn.h"
+#include "RzEdit.h"
+#include "RzMenuToolbarButton.h"
+#include "RzPanel.h"
+#include "RzProgressBar.h"
+#include "RzShapeButton.h"
+#include "RzToolButton.h"
+#include "sAlphaImageList.h"
+
+namespace {
+
+struct TestForm : TForm {
+  TestForm() : TForm(Application, "TestForm") {
+    SetClientSize(360, 240);
+    SetColor(0xFFFFFF);
+  }
+};
+
+std::unique_ptr<TestForm> ShownForm(TestForm* AForm) {
+  std::unique_ptr<TestForm> form(AForm);
+  form->Show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  return form;
+}
+
+QImage GrabOf(const TControl* AControl) { return AControl->Widget()->grab().toImage(); }
+
+bool Near(const QColor& A, const QColor& B, int ATolerance = 10) {
+  return std::abs(A.red() - B.red()) <= ATolerance && std::abs(A.green() - B.green()) <= ATolerance &&
+         std::abs(A.blue() - B.blue()) <= ATolerance;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct ProgressCase {
+  int Total, Parts, Stored, Percent;
+};
+
+TEST(ProgressBar, StoresClampedPartsAndRoundsThePercent) {
+  const ProgressCase cases[] = {
+      {50, 0, 0, 0}, {50, 21, 21, 42}, {50, 50, 50, 100}, {50, 60, 50, 100}, {50, -3, 0, 0},
+      {3, 1, 1, 33}, {3, 2, 2, 67},    {8, 1, 1, 13},     {0, 5, 0, 0},
+  };
+  auto form = ShownForm(new TestForm);
+  for (const ProgressCase& c : cases) {
+    auto* bar = new TRzProgressBar(form.get(), "Bar");
+    bar->SetTotalParts(c.Total);
+    bar->SetPartsComplete(c.Parts);
+    EXPECT_EQ(bar->PartsComplete(), c.Stored) << c.Parts << "/" << c.Total;
+    EXPECT_EQ(bar->Percent(), c.Percent) << c.Parts << "/" << c.Total;
+    delete bar;
+  }
+}
+
+TEST(ProgressBar, IsTwentyFourPixelsHighUnlessSet) {
+  auto form = ShownForm(new TestForm);
+  TRzProgressBar bar(form.get(), "Bar");
+  EXPECT_EQ(bar.Height(), 24);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct ShapeCase {
+  const char* Up;
+  const char* Down;
+  QPoint Transparent;  // (x, -1): the bottom row
+};
+
+TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
+  const ShapeCase cases[] = {
+      {"main_startbar_up.png", "main_startbar_down.png", {1, 1}},  // alpha: a rounded corner
+      {"login_banner.jpg", "login_banner.jpg", {0, -1}},  // no alpha: the bottom-left colour
+  };
+  auto form = ShownForm(new TestForm);
+  auto* panel = new TRzPanel(form.get(), "Panel");
+  panel->SetBounds(0, 0, 360, 240);
+  panel->SetColor(0x00FF00);  // lime shows wherever the button draws nothing
+  for (const ShapeCase& c : cases) {
+    auto* button = new TRzShapeButton(panel, "Shape");
+    button->SetBounds(20, 20, 340, 70);
+    button->SetBitmaps({c.Up, "face"}, {c.Down, "face"});
+    int clicks = 0;
+    button->OnClick = [&](TObject*) { ++clicks; };
+    const QSize face = PictureSize(c.Up);
+    ASSERT_TRUE(face.isValid()) << c.Up;
+    const QPoint clear(c.Transparent.x(), c.Transparent.y() < 0 ? face.height() - 1 : c.Transparent.y());
+    const QPoint middle(face.width() / 2, face.height() / 2);
+
+    const QImage rest = GrabOf(panel);
+    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0))) << c.Up << ": not drawn";
+    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0))) << c.Up << ": face drawn";
+
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, clear);
+    EXPECT_EQ(clicks, 0) << c.Up << ": a click on a transparent pixel";
+    QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks, 1) << c.Up << ": a click on the face";
+
+    QTest::mousePress(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(button->Pressed());
+    if (std::string(c.Up) != c.Down) {
+      EXPECT_NE(GrabOf(panel), rest) << c.Up << ": the pressed picture while held";
+    }
+    QTest::mouseRelease(button->Widget(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(GrabOf(panel), rest);
+    delete button;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// How many opaque pixels of one part of a picture the grab shows unchanged at AOrigin.
+int MatchingPixels(const QImage& AGrab, const QPoint& AOrigin, const QImage& APicture, int APart, int AParts,
+                   int* AOpaque) {
+  const int width = APicture.width() / AParts;
+  int matching = 0;
+  *AOpaque = 0;
+  for (int y = 0; y < APicture.height(); ++y)
+    for (int x = 0; x < width; ++x) {
+      const QColor pixel = APicture.pixelColor(APart * width + x, y);
+      if (pixel.alpha() < 255) continue;
+      ++*AOpaque;
+      if (Near(AGrab.pixelColor(AOrigin + QPoint(x, y)), pixel, 6)) ++matching;
+    }
+  return matching;
+}
+
+struct GlyphCase {
+  const char* Glyph;  // empty: none set
+  TBitBtnKind Kind;
+  bool Enabled;
+  const char* Shown;
+  int Part;
+};
+
+TEST(BitBtn, ShowsTheLeftGlyphHalfWhenEnabledAndTheRightOneWhenDisabled) {
+  const GlyphCase cases[] = {
+      {"glyph_tick.png", bkCustom, true, "glyph_tick.png", 0},
+      {"glyph_tick.png", bkCustom, false, "glyph_tick.png", 1},
+      {"", bkCancel, true, "glyph_cancel.png", 0},
+      {"", bkCancel, false, "glyph_cancel.png", 1},
+      {"glyph_tick.png", bkCancel, true, "glyph_tick.png", 0},
+  };
+  auto form = ShownForm(new TestForm);
+  for (const GlyphCase& c : cases) {
+    auto* button = new TRzBitBtn(form.get(), "Button");
+    button->SetBounds(10, 10, 94, 25);
+    button->SetCaption("导入名单");
+    if (*c.Glyph) button->SetGlyph({c.Glyph, "tick"}, 2);
+    button->SetKind(c.Kind);
+    button->SetMargin(0);
+    button->SetSpacing(0);
+    button->SetEnabled(c.Enabled);
+    const QImage picture = LoadPicture(c.Shown, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull()) << c.Shown;
+    const QImage grab = GrabOf(button);
+    // Margin 0: the glyph sits at the left edge inside the frame, centred vertically.
+    const QPoint origin(2, (25 - picture.height()) / 2);
+    int opaque = 0, other = 0;
+    const int shown = MatchingPixels(grab, origin, picture, c.Part, 2, &opaque);
+    const int hidden = MatchingPixels(grab, origin, picture, 1 - c.Part, 2, &other);
+    EXPECT_GE(shown, opaque * 9 / 10) << c.Shown << " part " << c.Part;
+    EXPECT_GT(shown - hidden, opaque / 10) << c.Shown << " part " << c.Part << " is told apart from the other";
+    delete button;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(BitBtn, SpaceClicksOnReleaseEnterAtOnceAndTheModalResultReachesTheForm) {
+  auto form = ShownForm(new TestForm);
+  auto* button = new TRzBitBtn(form.get(), "Button");
+  button->SetBounds(10, 10, 80, 25);
+  button->SetModalResult(mrOk);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  button->Widget()->setFocus();
+  ASSERT_TRUE(button->Focused());
+
+  QTest::keyPress(button->Widget(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button->Pressed());
+  EXPECT_EQ(form->ModalResult(), mrNone);
+  QTest::keyRelease(button->Widget(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->Pressed());
+  EXPECT_EQ(form->ModalResult(), mrOk);
+
+  QTest::keyClick(button->Widget(), Qt::Key_Return);
+  QTest::keyClick(button->Widget(), Qt::Key_Enter);
+  EXPECT_EQ(clicks, 3);
+
+  button->SetEnabled(false);
+  QTest::keyClick(form->Widget(), Qt::Key_Return);
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST(BitBtn, CancelKindIsPressedByEscape) {
+  auto form = ShownForm(new TestForm);
+  auto* cancel = new TRzBitBtn(form.get(), "BtnCancel");
+  cancel->SetBounds(10, 10, 80, 25);
+  cancel->SetKind(bkCancel);
+  int clicks = 0;
+  cancel->OnClick = [&](TObject*) { ++clicks; };
+  QTest::keyClick(form->Widget(), Qt::Key_Escape);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(form->ModalResult(), mrCancel);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(ToolButton, ClicksWithoutTakingTheFocusAndTabPassesItBy) {
+  auto form = ShownForm(new TestForm);
+  auto* first = new TRzBitBtn(form.get(), "First");
+  first->SetBounds(10, 10, 80, 25);
+  first->SetTabOrder(0);
+  auto* tool = new TRzToolButton(form.get(), "Tool");
+  tool->SetBounds(100, 10, 60, 56);
+  tool->SetCaption("新建任务");
+  auto* second = new TRzBitBtn(form.get(), "Second");
+  second->SetBounds(170, 10, 80, 25);
+  second->SetTabOrder(1);
+  int clicks = 0;
+  tool->OnClick = [&](TObject*) { ++clicks; };
+
+  first->Widget()->setFocus();
+  ASSERT_TRUE(first->Focused());
+  QTest::mouseClick(tool->Widget(), Qt::LeftButton, {}, QPoint(30, 28));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(first->Focused()) << "the click left the focus where it was";
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_TRUE(second->Focused()) << "Tab went past the tool button";
+  EXPECT_FALSE(tool->Widget()->hasFocus());
+}
+
+TEST(ToolButton, ReleaseOutsideDoesNotClick) {
+  auto form = ShownForm(new TestForm);
+  auto* tool = new TRzToolButton(form.get(), "Tool");
+  tool->SetBounds(100, 10, 60, 56);
+  int clicks = 0;
+  tool->OnClick = [&](TObject*) { ++clicks; };
+  QTest::mousePress(tool->Widget(), Qt::LeftButton, {}, QPoint(30, 28));
+  EXPECT_TRUE(tool->Pressed());
+  QTest::mouseRelease(tool->Widget(), Qt::LeftButton, {}, QPoint(200, 28));
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(tool->Pressed());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(MenuToolbarButton, PressDropsTheMenuDownUnderTheButton) {
+  auto form = ShownForm(new TestForm);
+  auto* menu = new TPopupMenu(form.get(), "PopupMenu2");
+  menu->Add("mi修改密码", "修改密码")->SetEnabled(false);
+  auto* button = new TRzMenuToolbarButton(form.get(), "btnSYS");
+  button->SetBounds(40, 5, 49, 21);
+  button->SetCaption("系统");
+  button->SetShowArrow(false);
+  button->SetDropDownMenu(menu);
+
+  bool shown = false;
+  QPoint where;
+  // The menu may run its own loop: look at it and close it from a timer.
+  QTimer::singleShot(0, [&] {
+    shown = menu->Menu()->isVisible();
+    where = menu->Menu()->geometry().topLeft();
+    menu->Menu()->close();
+  });
+  QTest::mousePress(button->Widget(), Qt::LeftButton, {}, QPoint(20, 10));
+  QTRY_VERIFY_WITH_TIMEOUT(!menu->Menu()->isVisible() && shown, 3000);
+  EXPECT_EQ(where, button->Widget()->mapToGlobal(QPoint(0, button->Height())));
+  QTest::mouseRelease(button->Widget(), Qt::LeftButton, {}, QPoint(20, 10));
+
+  button->SetEnabled(false);
+  QTest::mousePress(button->Widget(), Qt::LeftButton, {}, QPoint(20, 10));
+  QTest::qWait(20);
+  EXPECT_FALSE(menu->Menu()->isVisible()) << "a disabled button drops nothing";
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct EditCase {
+  char32_t PasswordChar;
+  bool Enabled;
+  const char* Typed;
+  const char* Text;
+  const char* Shown;
+};
+
+TEST(Edit, MasksEveryCharacterAndTakesNoTypingWhenDisabled) {
+  const EditCase cases[] = {
+      {U'*', false, "9", "20140101", "********"},
+      {U'*', true, "9", "201401019", "*********"},
+      {0, true, "9", "201401019", "201401019"},
+      {0, false, "9", "20140101", "20140101"},
+  };
+  auto form = ShownForm(new TestForm);
+  for (const EditCase& c : cases) {
+    auto* edit = new TRzMaskEdit(form.get(), "edPassword");
+    edit->SetBounds(10, 10, 243, 21);
+    edit->SetFrameVisible(true);
+    edit->SetFrameColor(15786704);
+    edit->SetPasswordChar(c.PasswordChar);
+    edit->SetText("20140101");
+    edit->SetEnabled(c.Enabled);
+    edit->Widget()->setFocus();
+    QTest::keyClick(edit->Widget(), Qt::Key_End);
+    QTest::keyClicks(edit->Widget(), c.Typed);
+    EXPECT_EQ(edit->Text(), c.Text);
+    EXPECT_EQ(edit->DisplayText(), c.Shown);
+    delete edit;
+  }
+}
+
+}  // namespace
