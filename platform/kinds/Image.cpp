@@ -47,7 +47,9 @@ void TImage::Paint(QPainter& APainter) {
   }
   if (decoded_->isNull()) return;
   if (stretch_) {
-    APainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Rows and columns are dropped or repeated, never blended, as the original stretches:
+    // 1-px rules and text in the screenshots stay sharp.
+    APainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     APainter.drawPixmap(QRect(0, 0, Width(), Height()), *decoded_);
   } else {
     APainter.drawPixmap(0, 0, *decoded_);
