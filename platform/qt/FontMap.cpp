@@ -25,14 +25,17 @@ struct FontMapping {
 // 宋体 (Song/Ming serif) and 微软雅黑 (modern sans) have their counterparts in Noto CJK;
 // 黑体 (plain Hei sans) shares the Noto sans, which looks close at the sizes the forms use.
 // Bodoni MT Black: GFS Didot Bold Italic is the heaviest free Didone with a true italic.
-// The ascents are the named faces' published ones: 微软雅黑 sets its text much lower in the cell
-// than 宋体 and 黑体 do; the Didone keeps the placement it was matched by eye with.
+// The ascents place each stand-in's glyphs where the named face puts its own: 微软雅黑 and Tahoma
+// by their published ascents (微软雅黑 sets its text much lower in the cell than the others);
+// 宋体 and 黑体 publish 0.86 em, but their ideographs reach to the top of the cell, which the
+// Noto ideographs, taller above the baseline, only do at 0.88 (at 0.86 the top row of an 11 or
+// 12 px label would be cut off); the Didone keeps the placement it was matched by eye with.
 const FontMapping kTahoma{"Tahoma", {kCondensed, kSans}, 1.00};
 const FontMapping kMappings[] = {
     kTahoma,
-    {"宋体", {kSerif, kSans}, 0.86},
+    {"宋体", {kSerif, kSans}, 0.88},
     {"微软雅黑", {kSans}, 1.06},
-    {"黑体", {kSans}, 0.86},
+    {"黑体", {kSans}, 0.88},
     {"Bodoni MT Black", {kDidone, kSerif}, 0.88},
 };
 

@@ -263,7 +263,8 @@ TEST(TextCoverage, EveryControlOfEveryWindowIsCoveredByItsOwnFont) {
 // ---------------------------------------------------------------------------------------------
 // Where text lands: the named face puts its baseline one ascent below the top of its text cell,
 // the cell's top being the label's top (for a glow label, the top of the room inside the halo).
-// The stand-in glyph keeps its own height above that baseline.
+// The stand-in glyph keeps its own height above that baseline; it lands within a pixel of where
+// the published ascent puts it (宋体 and 黑体 stand-ins a fraction lower: see the font map).
 
 // The first device row inside ADeviceRect with a pixel more than about a third covered by ink:
 // dark ink on a light ground, or light ink on a dark one; -1 when there is none.
@@ -277,20 +278,25 @@ int FirstInkRow(const QImage& AImage, const QRect& ADeviceRect, bool ALightInk) 
   return -1;
 }
 
-// How far the stand-in's ink of AText rises above its baseline, in device pixels.
-int InkAboveBaseline(const TFont& AFont, const QString& AText, qreal ARatio) {
-  constexpr int Baseline = 100;
-  QImage image(QSize(400, 160) * ARatio, QImage::Format_ARGB32_Premultiplied);
+constexpr int kBaseline = 100;
+
+// AText in the stand-in face of AFont, dark on white, with its baseline at logical row kBaseline.
+QImage TextOnBaseline(const TFont& AFont, const QString& AText, qreal ARatio) {
+  QImage image(QSize(800, 160) * ARatio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ARatio);
   image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(ToQFont(AFont));
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(10, Baseline), AText);
-  }
-  return qRound(Baseline * ARatio) - FirstInkRow(image, image.rect(), false);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(ToQFont(AFont));
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(10, kBaseline), AText);
+  return image;
+}
+
+// How far the stand-in's ink of AText rises above its baseline, in device pixels.
+int InkAboveBaseline(const TFont& AFont, const QString& AText, qreal ARatio) {
+  const QImage text = TextOnBaseline(AFont, AText, ARatio);
+  return qRound(kBaseline * ARatio) - FirstInkRow(text, text.rect(), false);
 }
 
 struct TextForm : TForm {
@@ -350,7 +356,7 @@ TEST(TextPlacement, GlyphTopsLandOneNamedAscentBelowTheCellTop) {
       const int measured = FirstInkRow(grab, QRect(QPoint(10, 0) * ratio, QSize(400, 200) * ratio), c.Glow);
       const double expected =
           (cellTop + c.Ascent * c.Height) * ratio - InkAboveBaseline(font, QString::fromUtf8(c.Text), ratio);
-      EXPECT_NEAR(measured, expected, 1.0) << "first ink row " << measured << ", expected about " << expected;
+      EXPECT_NEAR(measured, expected, ratio) << "first ink row " << measured << ", expected about " << expected;
       form.Hide();
     }
   }
