@@ -39,7 +39,9 @@ void TImage::Paint(QPainter& APainter) {
   const QPixmap picture = held_->At(PaintRatio(APainter));
   if (picture.isNull()) return;
   if (stretch_) {
-    APainter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Rows and columns are dropped or repeated, never blended, as the original stretches:
+    // 1-px rules and text in the screenshots stay sharp.
+    APainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     APainter.drawPixmap(QRect(0, 0, Width(), Height()), picture);
   } else {
     APainter.drawPixmap(0, 0, picture);

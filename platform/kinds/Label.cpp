@@ -4,6 +4,7 @@
 
 #include "Colors.h"
 #include "FontMap.h"
+#include "PaintCache.h"
 #include "TextLayout.h"
 
 TLabel::TLabel(TWinControl* AParent, const std::string& AName)
@@ -16,7 +17,5 @@ void TLabel::Paint(QPainter& APainter) {
   const QFont font = ToQFont(Font());
   APainter.setFont(font);
   APainter.setPen(ToQColor(EffectivelyEnabled() ? Font().Color : clGrayText));
-  APainter.drawText(TopAlignedTextRect(font, QRect(0, 0, Width(), Height())),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                    QString::fromStdString(Caption()));
+  APainter.drawText(TopAlignedBaseline(Font(), QPointF(0, 0), PaintRatio(APainter)), QString::fromStdString(Caption()));
 }

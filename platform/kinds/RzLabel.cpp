@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 #include "FontMap.h"
+#include "PaintCache.h"
 #include "TextLayout.h"
 
 TRzLabel::TRzLabel(TWinControl* AParent, const std::string& AName)
@@ -29,10 +30,10 @@ void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) con
   const QFont font = ToQFont(Font());
   APainter.setFont(font);
   const QString text = QString::fromStdString(Caption());
-  const QRect box = TopAlignedTextRect(font, QRect(QPoint(0, 0), ASize));
+  const QPointF baseline = TopAlignedBaseline(Font(), QPointF(0, 0), PaintRatio(APainter));
   const auto drawAt = [&](int ADx, int ADy, const QColor& AColor) {
     APainter.setPen(AColor);
-    APainter.drawText(box.translated(ADx, ADy), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    APainter.drawText(baseline + QPointF(ADx, ADy), text);
   };
   if (!AEnabled) {
     drawAt(0, 0, ToQColor(clGrayText));

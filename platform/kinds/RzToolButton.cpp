@@ -74,13 +74,16 @@ void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook AL
   }
   const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
   const bool disabled = ALook == ButtonLook::Disabled;
-  const TsAlphaImageList* list = disabled && disabledImages_ ? disabledImages_ : images_;
-  const int index = disabled && disabledImages_ && disabledIndex_ >= 0 ? disabledIndex_ : imageIndex_;
+  // A disabled picture of its own is shown as it is; without one the normal picture is greyed.
+  const bool ownDisabled =
+      disabled && disabledImages_ && disabledIndex_ >= 0 && disabledIndex_ < disabledImages_->Count();
+  const TsAlphaImageList* list = ownDisabled ? disabledImages_ : images_;
+  const int index = ownDisabled ? disabledIndex_ : imageIndex_;
   const QSize glyph = list ? QSize(list->Width(), list->Height()) : QSize();
   const int glyphTop = showCaption_ ? GlyphTop : (ASize.height() - glyph.height()) / 2;
   if (list && index >= 0 && index < list->Count())
     list->Draw(APainter, QRect(QPoint((ASize.width() - glyph.width()) / 2 + shift, glyphTop + shift), glyph), index,
-               disabled);
+               disabled && !ownDisabled);
   if (!showCaption_) return;
   // The caption's ink ends two pixels above the bottom edge, whatever the face's line spacing.
   const QFont font = ToQFont(Font());

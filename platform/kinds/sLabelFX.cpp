@@ -37,18 +37,18 @@ void TsLabelFX::Render(QPainter& APainter, const QSize& ASize) const {
   // The text sits inside the room kept for the halo: in from the top-left by -LeftTop, and
   // RightBottom short of the bottom-right corner.
   const QFont font = ToQFont(Font());
-  const QRect textRect = TopAlignedTextRect(
-      font, QRect(QPoint(-keeperLeftTop_, -keeperLeftTop_),
-                  QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1)));
+  const QRect room(QPoint(-keeperLeftTop_, -keeperLeftTop_),
+                   QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1));
+  const QPointF baseline = TopAlignedBaseline(Font(), room.topLeft(), ratio);
   const QString text = QString::fromStdString(Caption());
   const auto drawText = [&](QPainter& APainterOn, const QColor& AColor) {
     APainterOn.save();
     APainterOn.setFont(font);
     APainterOn.setPen(AColor);
-    APainterOn.translate(textRect.center());
+    APainterOn.translate(room.center());
     APainterOn.rotate(-angle_);  // counter-clockwise, as angles on the original platform turn
-    APainterOn.translate(-textRect.center());
-    APainterOn.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+    APainterOn.translate(-room.center());
+    APainterOn.drawText(baseline, text);
     APainterOn.restore();
   };
 
