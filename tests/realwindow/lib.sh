@@ -117,3 +117,39 @@ rw_shot() {
 rw_expect_eq() {
   [ "$1" = "$2" ] || rw_fail "$3: expected '$2', got '$1'"
 }
+
+# Starts a real, lightweight window manager (metacity) on the private X server and waits until it
+# manages the screen. Its settings stay in memory and it gets no session bus, so nothing of it
+# outlives the test.
+rw_start_wm() {
+  GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
+    >"$RW_TMP/wm.log" 2>&1 &
+  RW_PIDS+=($!)
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$RW_TMP/wm.log" >&2
+  rw_fail "the window manager did not start"
+}
+
+# One property of a window as xprop prints it after the '=' or ':' ("" when not set).
+rw_prop() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*[=:] *//p' | head -n1; }
+
+# The window a window is transient for, as a number ("" when none).
+rw_transient_for() {
+  local id
+  id=$(rw_prop "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*') || true
+  [ -z "$id" ] || printf '%d\n' "$id"
+}
+
+# The client windows bottom to top, as numbers, as the window manager stacks them.
+rw_stacking() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r w; do printf '%d\n' "$w"; done; }
+
+# Succeeds when the first window is stacked above the second.
+rw_above() {
+  local order
+  order=$(rw_stacking | grep -n -x -e "$1" -e "$2" | cut -d: -f2 | tr '\n' ' ')
+  [ "$order" = "$2 $1 " ]
+}
