@@ -19,7 +19,10 @@ public:
   template <class T>
   void CreateForm(T*& AReference) {
     AReference = TForm::Create<T>(this);
-    if (!mainForm_) mainForm_ = AReference;
+    if (!mainForm_) {
+      mainForm_ = AReference;
+      FitScreenToMainForm();
+    }
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -36,6 +39,9 @@ public:
   void LeaveModalLoop(void* ALoop);
 
 private:
+  // Where a scale factor leaves the screen too small for the main window, lowers it.
+  void FitScreenToMainForm();
+
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TForm* mainForm_ = nullptr;

@@ -20,9 +20,10 @@ rw_cleanup() {
 }
 trap rw_cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY; RW_SCREEN
+# sets its size (1280x1024x24).
 rw_start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
   RW_PIDS+=($!)
   local i
   for ((i = 0; i < RW_DEADLINE * 10; i++)); do
@@ -48,9 +49,13 @@ rw_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')
 
 # The id of the mapped window with exactly this caption, waiting for it to appear.
 rw_wait_window() {
-  local id
-  id=$(timeout "$RW_DEADLINE" xdotool search --sync --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) ||
-    true
+  local id= i
+  # Asked again and again: xdotool gives up at once when a window vanishes while it looks.
+  for ((i = 0; i < RW_DEADLINE * 20; i++)); do
+    id=$(xdotool search --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) || true
+    [ -z "$id" ] || break
+    sleep 0.05
+  done
   [ -n "$id" ] || rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
   echo "$id"
 }
