@@ -243,7 +243,8 @@ TEST_F(StyleTest, MessageBoxBadgesStartFromTransparentPixelsOnReusedMemory) {
       EXPECT_GT(qAlpha(image.pixel(device.width() / 2, device.height() / 2)), 250) << "the badge is drawn at all";
     }
   }
-  const QImage box = QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 2.0).toImage();
+  const QImage box =
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32), 2.0).toImage();
   harness::Keep(box.scaled(box.size() * 4), "style_badge_information_2x_zoomed");
 }
 
