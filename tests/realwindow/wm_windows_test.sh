@@ -75,7 +75,12 @@ rw_shot 2-main
 # Minimised and restored mid-run, the main window still takes clicks.
 xdotool windowminimize --sync "$main"
 rw_is_viewable "$main" && rw_fail "the main window did not minimise"
-xdotool windowactivate --sync "$main" 2>/dev/null
+# Restored as a taskbar would, by asking for it to be the active window; asked again while it waits.
+for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+  ((i % 10)) || xdotool windowactivate "$main" 2>/dev/null || true
+  rw_is_viewable "$main" && break
+  sleep 0.1
+done
 rw_is_viewable "$main" || rw_fail "the main window did not come back"
 rw_click "$main" 240 46  # 新建任务
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
