@@ -11,9 +11,11 @@
 #include <QJsonObject>
 #include <QPluginLoader>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,7 @@ Probe ProbeX11() {
     char buffer[512];
     const size_t length = std::fread(buffer, 1, sizeof buffer, said);
     reason = Trimmed(std::string(buffer, length));
+    std::replace(reason.begin(), reason.end(), '\n', ' ');  // one line, whatever the server said
     std::fclose(said);
   }
   if (!failed) return {true, false, {}};
