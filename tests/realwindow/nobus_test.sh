@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # No process of the program's outlives it: started with no session bus, it starts none (the bus
-# library would otherwise launch one that stays); given a session bus, it still connects to it
-# (the accessibility bridge asks it for the accessibility bus).
+# library would otherwise launch one that stays); given a session bus, it still uses it
+# (its accessibility bridge asks it for the accessibility bus).
 # Usage: nobus_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}
@@ -34,20 +34,18 @@ run_once() {  # what
 left=$(ours)
 [ -z "$left" ] || rw_fail "processes left behind with no session bus: $left"
 
-# A session bus of the test's own: while the program runs, one more connection is on it.
+# A session bus of the test's own: the accessibility bridge asks it for the accessibility bus.
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$RW_TMP/bus" 4>"$RW_TMP/bus.pid" 2>/dev/null
 RW_PIDS+=("$(cat "$RW_TMP/bus.pid")")
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$RW_TMP/bus")
-names() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.ListNames |
-    grep -c '":'
-}
-before=$(names)
+dbus-monitor --session >"$RW_TMP/bus.log" 2>&1 &
+RW_PIDS+=($!)
+for ((i = 0; i < RW_DEADLINE * 10; i++)); do grep -q NameAcquired "$RW_TMP/bus.log" && break; sleep 0.1; done
 rw_launch "$app"
 login=$(rw_wait_window "登录")
-during=$(names)
-[ "$during" -gt "$before" ] || rw_fail "the program did not connect to the session bus ($before, then $during connections)"
+for ((i = 0; i < RW_DEADLINE * 10; i++)); do grep -q 'string "org.a11y.Bus"' "$RW_TMP/bus.log" && break; sleep 0.1; done
+grep -q 'string "org.a11y.Bus"' "$RW_TMP/bus.log" || rw_fail "the program never asked the session bus for the accessibility bus"
 rw_close "$login"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status (with a session bus)"
-echo "nobus: nothing left behind without a bus; with one, $((during - before)) connection(s) of the program's"
+echo "nobus: nothing left behind without a bus; with one, the accessibility bridge asked it for org.a11y.Bus"
