@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,13 +78,15 @@ void TApplication::FitScreenToMainForm() { FitScaleToWindow(mainForm_->Width(), 
 
 void TApplication::Terminate() {
   terminated_ = true;
-  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) static_cast<QEventLoop*>(*it)->exit();
+  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) (*it)->exit();
 }
 
-void TApplication::EnterModalLoop(void* ALoop) { loops_.push_back(ALoop); }
+void TApplication::EnterModalLoop(QEventLoop* ALoop) { loops_.push_back(ALoop); }
 
-void TApplication::LeaveModalLoop(void* ALoop) {
-  loops_.erase(std::remove(loops_.begin(), loops_.end(), ALoop), loops_.end());
+void TApplication::LeaveModalLoop(QEventLoop* ALoop) { std::erase(loops_, ALoop); }
+
+void TApplication::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == opRemove && AComponent == mainForm_) mainForm_ = nullptr;
 }
 
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {

@@ -183,6 +183,10 @@ void TForm::CloseRequested() {
   if (userMayClose) Close();
 }
 
+void TForm::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == opRemove && AComponent == cancelButton_) cancelButton_ = nullptr;
+}
+
 void TForm::EscapePressed() {
   if (cancelButton_) cancelButton_->Click();
 }

@@ -9,11 +9,7 @@
 TLabel::TLabel(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TLabel::SetTransparent(bool AValue) {
-  if (transparent_ == AValue) return;
-  transparent_ = AValue;
-  Changed();
-}
+void TLabel::SetTransparent(bool AValue) { SetProperty(transparent_, AValue); }
 
 void TLabel::Paint(QPainter& APainter) {
   if (!transparent_) APainter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));

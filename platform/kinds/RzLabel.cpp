@@ -5,49 +5,23 @@
 
 #include "Colors.h"
 #include "FontMap.h"
-#include "PaintCache.h"
 #include "TextLayout.h"
 
-struct TRzLabel::Cache {
-  PaintCache Text;
-};
-
 TRzLabel::TRzLabel(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Decoration), cache_(std::make_shared<Cache>()) {}
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TRzLabel::SetTransparent(bool AValue) {
-  if (transparent_ == AValue) return;
-  transparent_ = AValue;
-  Changed();
-}
+void TRzLabel::SetTransparent(bool AValue) { SetProperty(transparent_, AValue); }
 
-void TRzLabel::SetTextStyle(TTextStyle AValue) {
-  if (textStyle_ == AValue) return;
-  textStyle_ = AValue;
-  Changed();
-}
+void TRzLabel::SetTextStyle(TTextStyle AValue) { SetProperty(textStyle_, AValue); }
 
-void TRzLabel::SetShadowColor(TColor AValue) {
-  if (shadowColor_ == AValue) return;
-  shadowColor_ = AValue;
-  Changed();
-}
+void TRzLabel::SetShadowColor(TColor AValue) { SetProperty(shadowColor_, AValue); }
 
-void TRzLabel::SetShadowDepth(int AValue) {
-  if (shadowDepth_ == AValue) return;
-  shadowDepth_ = AValue;
-  Changed();
-}
-
-void TRzLabel::Changed() {
-  cache_->Text.Clear();
-  TControl::Changed();
-}
+void TRzLabel::SetShadowDepth(int AValue) { SetProperty(shadowDepth_, AValue); }
 
 void TRzLabel::Paint(QPainter& APainter) {
   const bool enabled = EffectivelyEnabled();
-  cache_->Text.Draw(APainter, enabled, QSize(Width(), Height()),
-                    [this, enabled](QPainter& painter, const QSize& size) { Render(painter, size, enabled); });
+  PaintLook(APainter, enabled,
+            [this, enabled](QPainter& painter, const QSize& size) { Render(painter, size, enabled); });
 }
 
 void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) const {

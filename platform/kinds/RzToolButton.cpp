@@ -8,57 +8,38 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Gradient.h"
-#include "PaintCache.h"
 #include "sAlphaImageList.h"
 
 namespace {
 constexpr int GlyphTop = 2;
 }  // namespace
 
-struct TRzToolButton::Cache {
-  PaintCache Looks;
-};
-
-TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName)
-    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
+TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName) : TClickableControl(AParent, AName) {
   Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
 void TRzToolButton::SetImages(TsAlphaImageList* AImages) {
-  if (images_ == AImages) return;
-  images_ = AImages;
-  Changed();
+  if (SetReference(images_, AImages)) Changed();
 }
 
-void TRzToolButton::SetImageIndex(int AIndex) {
-  if (imageIndex_ == AIndex) return;
-  imageIndex_ = AIndex;
-  Changed();
-}
+void TRzToolButton::SetImageIndex(int AIndex) { SetProperty(imageIndex_, AIndex); }
 
 void TRzToolButton::SetDisabledImages(TsAlphaImageList* AImages) {
-  if (disabledImages_ == AImages) return;
-  disabledImages_ = AImages;
+  if (SetReference(disabledImages_, AImages)) Changed();
+}
+
+void TRzToolButton::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation != opRemove || (AComponent != images_ && AComponent != disabledImages_)) return;
+  if (AComponent == images_) images_ = nullptr;
+  if (AComponent == disabledImages_) disabledImages_ = nullptr;
   Changed();
 }
 
-void TRzToolButton::SetDisabledIndex(int AIndex) {
-  if (disabledIndex_ == AIndex) return;
-  disabledIndex_ = AIndex;
-  Changed();
-}
+void TRzToolButton::SetDisabledIndex(int AIndex) { SetProperty(disabledIndex_, AIndex); }
 
-void TRzToolButton::SetShowCaption(bool AValue) {
-  if (showCaption_ == AValue) return;
-  showCaption_ = AValue;
-  Changed();
-}
+void TRzToolButton::SetShowCaption(bool AValue) { SetProperty(showCaption_, AValue); }
 
-void TRzToolButton::SetGradientFace(bool AValue) {
-  if (gradientFace_ == AValue) return;
-  gradientFace_ = AValue;
-  Changed();
-}
+void TRzToolButton::SetGradientFace(bool AValue) { SetProperty(gradientFace_, AValue); }
 
 void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
   if (selectionStart_ == AStart && selectionStop_ == AStop) return;
@@ -67,15 +48,10 @@ void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
   Changed();
 }
 
-void TRzToolButton::Changed() {
-  cache_->Looks.Clear();
-  TControl::Changed();
-}
-
 void TRzToolButton::Paint(QPainter& APainter) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
-  cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
-                     [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
+  PaintButtonLook(APainter, true, [this](QPainter& APainterOn, const QSize& ASize, ButtonLook ALook) {
+    Render(APainterOn, ASize, ALook);
+  });
 }
 
 void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const {

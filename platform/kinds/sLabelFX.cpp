@@ -5,7 +5,6 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Glow.h"
-#include "PaintCache.h"
 #include "TextLayout.h"
 
 namespace {
@@ -13,24 +12,12 @@ namespace {
 constexpr qreal HaloStrength = 2.6;
 }  // namespace
 
-struct TsLabelFX::Cache {
-  PaintCache Look;
-};
-
 TsLabelFX::TsLabelFX(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Decoration), cache_(std::make_shared<Cache>()) {}
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TsLabelFX::SetShadowColor(TColor AValue) {
-  if (shadowColor_ == AValue) return;
-  shadowColor_ = AValue;
-  Changed();
-}
+void TsLabelFX::SetShadowColor(TColor AValue) { SetProperty(shadowColor_, AValue); }
 
-void TsLabelFX::SetShadowBlurCount(int AValue) {
-  if (blurCount_ == AValue) return;
-  blurCount_ = AValue;
-  Changed();
-}
+void TsLabelFX::SetShadowBlurCount(int AValue) { SetProperty(blurCount_, AValue); }
 
 void TsLabelFX::SetOffsetKeeper(int ALeftTop, int ARightBottom) {
   if (keeperLeftTop_ == ALeftTop && keeperRightBottom_ == ARightBottom) return;
@@ -39,20 +26,10 @@ void TsLabelFX::SetOffsetKeeper(int ALeftTop, int ARightBottom) {
   Changed();
 }
 
-void TsLabelFX::SetAngle(int AValue) {
-  if (angle_ == AValue) return;
-  angle_ = AValue;
-  Changed();
-}
-
-void TsLabelFX::Changed() {
-  cache_->Look.Clear();
-  TControl::Changed();
-}
+void TsLabelFX::SetAngle(int AValue) { SetProperty(angle_, AValue); }
 
 void TsLabelFX::Paint(QPainter& APainter) {
-  cache_->Look.Draw(APainter, 0, QSize(Width(), Height()),
-                    [this](QPainter& painter, const QSize& size) { Render(painter, size); });
+  PaintLook(APainter, 0, [this](QPainter& painter, const QSize& size) { Render(painter, size); });
 }
 
 void TsLabelFX::Render(QPainter& APainter, const QSize& ASize) const {

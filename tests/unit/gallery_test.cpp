@@ -13,6 +13,7 @@
 
 #include "Application.h"
 #include "Colors.h"
+#include "Pixels.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
@@ -27,6 +28,8 @@
 #include "sLabelFX.h"
 
 namespace {
+
+using harness::Near;
 
 constexpr TColor HeadTop = 10710832, HeadBottom = 13410400, BodyBottom = 16314857;
 constexpr TColor LoginFace = 16512234, PaleFrame = 15786704, DarkFrame = 11434037;
@@ -305,11 +308,6 @@ void ForEachPixel(const QImage& AImage, const TControl* AControl, const QRect& A
   const QPoint origin = AControl->Widget()->mapTo(AControl->Widget()->window(), ARect.topLeft()) * ratio;
   for (int y = 0; y < ARect.height() * ratio; ++y)
     for (int x = 0; x < ARect.width() * ratio; ++x) AVisit(AImage.pixelColor(origin + QPoint(x, y)));
-}
-
-bool Near(const QColor& A, const QColor& B, int ATolerance) {
-  return std::abs(A.red() - B.red()) <= ATolerance && std::abs(A.green() - B.green()) <= ATolerance &&
-         std::abs(A.blue() - B.blue()) <= ATolerance;
 }
 
 int Blueness(const QColor& AColor) { return AColor.blue() - std::max(AColor.red(), AColor.green()); }

@@ -13,6 +13,7 @@
 #include "Application.h"
 #include "MenuItem.h"
 #include "Pictures.h"
+#include "Pixels.h"
 #include "PopupMenu.h"
 #include "RzBitBtn.h"
 #include "RzEdit.h"
@@ -24,6 +25,8 @@
 #include "sAlphaImageList.h"
 
 namespace {
+
+using harness::Near;
 
 struct TestForm : TForm {
   TestForm() : TForm(Application, "TestForm") {
@@ -40,11 +43,6 @@ std::unique_ptr<TestForm> ShownForm(TestForm* AForm) {
 }
 
 QImage GrabOf(const TControl* AControl) { return AControl->Widget()->grab().toImage(); }
-
-bool Near(const QColor& A, const QColor& B, int ATolerance = 10) {
-  return std::abs(A.red() - B.red()) <= ATolerance && std::abs(A.green() - B.green()) <= ATolerance &&
-         std::abs(A.blue() - B.blue()) <= ATolerance;
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -97,14 +95,14 @@ TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
     button->SetBitmaps({c.Up, "face"}, {c.Down, "face"});
     int clicks = 0;
     button->OnClick = [&](TObject*) { ++clicks; };
-    const QSize face = PictureSize(c.Up);
+    const QSize face = PictureHolder(PictureHolder::Shared, c.Up).Size();
     ASSERT_TRUE(face.isValid()) << c.Up;
     const QPoint clear(c.Transparent.x(), c.Transparent.y() < 0 ? face.height() - 1 : c.Transparent.y());
     const QPoint middle(face.width() / 2, face.height() / 2);
 
     const QImage rest = GrabOf(panel);
-    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0))) << c.Up << ": not drawn";
-    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0))) << c.Up << ": face drawn";
+    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0), 10)) << c.Up << ": not drawn";
+    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0), 10)) << c.Up << ": face drawn";
 
     QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, clear);
     EXPECT_EQ(clicks, 0) << c.Up << ": a click on a transparent pixel";
@@ -167,7 +165,8 @@ TEST(BitBtn, ShowsTheLeftGlyphHalfWhenEnabledAndTheRightOneWhenDisabled) {
     button->SetMargin(0);
     button->SetSpacing(0);
     button->SetEnabled(c.Enabled);
-    const QImage picture = LoadPicture(c.Shown, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        PictureHolder(PictureHolder::Shared, c.Shown).At(1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull()) << c.Shown;
     const QImage grab = GrabOf(button);
     // Margin 0: the glyph sits at the left edge inside the frame, centred vertically.
