@@ -49,11 +49,15 @@ rw_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')
 
 # The id of the mapped window with exactly this caption, waiting for it to appear.
 rw_wait_window() {
-  local id= i
+  local id= until=$((SECONDS + RW_DEADLINE))
   # Asked again and again: xdotool gives up at once when a window vanishes while it looks.
-  for ((i = 0; i < RW_DEADLINE * 20; i++)); do
+  while ((SECONDS <= until)); do
     id=$(xdotool search --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) || true
     [ -z "$id" ] || break
+    if [ -n "${RW_APP:-}" ] && [[ $(ps -o stat= -p "$RW_APP" 2>/dev/null || echo Z) == Z* ]]; then
+      cat "$RW_TMP/app.err" >&2
+      rw_fail "the program ended while waiting for window '$1'"
+    fi
     sleep 0.05
   done
   [ -n "$id" ] || rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
