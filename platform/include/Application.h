@@ -21,7 +21,10 @@ public:
   template <class T>
   void CreateForm(T*& AReference) {
     AReference = TForm::Create<T>(this);
-    if (!mainForm_) SetReference<TForm>(mainForm_, AReference);
+    if (!mainForm_) {
+      SetReference<TForm>(mainForm_, AReference);
+      FitScreenToMainForm();
+    }
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -41,6 +44,9 @@ protected:
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
+  // Where a scale factor leaves the screen too small for the main window, lowers it.
+  void FitScreenToMainForm();
+
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TForm* mainForm_ = nullptr;

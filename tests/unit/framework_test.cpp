@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -236,6 +237,41 @@ TEST(Form, OnShowRunsEachTimeTheFormBecomesVisibleBeforeItAppears) {
   script.At("Probe").Click("Ok");
   EXPECT_EQ(RunModal(&probe, script), mrOk);
   EXPECT_EQ(probe.Shown, 3);
+}
+
+// A window opened while another is up belongs to it (the window system's transient hint: no
+// taskbar entry, never covered by it); one opened alone is a normal window with its own entry.
+TEST(Form, WindowsOpenedWhileAnotherIsUpAreTransientForIt) {
+  TProbe* main = nullptr;
+  Application->CreateForm(main);
+  const auto ownerOf = [](TForm* AForm) {
+    AForm->Show();
+    const QWindow* window = AForm->Widget()->windowHandle();
+    return window ? window->transientParent() : nullptr;
+  };
+
+  TProbe alone(Application, {.caption = "alone", .border = bsDialog});
+  EXPECT_EQ(ownerOf(&alone), nullptr);
+  EXPECT_EQ(alone.Widget()->windowType(), Qt::Window);
+  alone.Hide();
+
+  main->Show();
+  const QWindow* mainWindow = main->Widget()->windowHandle();
+  for (const TBorderStyle border : {bsSingle, bsDialog, bsNone}) {
+    SCOPED_TRACE(testing::Message() << "border style " << border);
+    TProbe owned(main, {.caption = "owned", .border = border});
+    EXPECT_EQ(ownerOf(&owned), mainWindow);
+    EXPECT_EQ(owned.Widget()->windowType(), Qt::Dialog);
+    EXPECT_EQ(owned.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint), border == bsNone);
+  }
+
+  // Owned by the application, it belongs to the main window only when that owns the taskbar button.
+  for (const bool onTaskBar : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "MainFormOnTaskBar " << onTaskBar);
+    Application->SetMainFormOnTaskBar(onTaskBar);
+    TProbe other(Application, {.caption = "other"});
+    EXPECT_EQ(ownerOf(&other), onTaskBar ? mainWindow : nullptr);
+  }
 }
 
 TEST(Form, FreeDestroysChildrenAndStopsTimers) {
