@@ -10,12 +10,14 @@ rw_start_x
 export XDG_RUNTIME_DIR="$RW_TMP/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Processes other than the X server that carry this test's display in their environment.
+# Processes that inherited this run's mark: the program and whatever it started. (The display
+# alone is not enough: a display number is reused by later servers.)
+export VEXLOR_NOBUS_MARK=$RW_TMP
 ours() {
   local pid
   for pid in $(pgrep -u "$(id -u)" .); do
     [ "$pid" != "${RW_PIDS[0]}" ] && [ "$pid" != "$$" ] || continue
-    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" &&
+    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qx "VEXLOR_NOBUS_MARK=$RW_TMP" &&
       echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline")"
   done
   true
