@@ -1,12 +1,13 @@
 #include "Application.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -14,6 +15,7 @@
 #include "DisplayCheck.h"
 #include "FontMap.h"
 #include "MessageDialog.h"
+#include "ScreenFit.h"
 #include "VexlorVersion.h"
 
 namespace {
@@ -29,6 +31,15 @@ QIcon ApplicationIcon() {
   for (int size : {16, 24, 32, 48, 64, 128})
     icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
   return icon;
+}
+// With no session bus the bus library would start one of its own (dbus-launch), which outlives
+// the program. Nothing here needs a bus: with none to be found, none is asked for.
+void StayOffAbsentSessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 }  // namespace
 
@@ -47,6 +58,7 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
     std::_Exit(1);
   }
+  StayOffAbsentSessionBus();
 #ifdef __GLIBC__
   // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
   // them in its own mapping, returned to the system when freed; by default the threshold grows
@@ -66,15 +78,19 @@ void TApplication::Initialize() {
   QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
 }
 
+void TApplication::FitScreenToMainForm() { FitScaleToWindow(mainForm_->Width(), mainForm_->Height()); }
+
 void TApplication::Terminate() {
   terminated_ = true;
-  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) static_cast<QEventLoop*>(*it)->exit();
+  for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) (*it)->exit();
 }
 
-void TApplication::EnterModalLoop(void* ALoop) { loops_.push_back(ALoop); }
+void TApplication::EnterModalLoop(QEventLoop* ALoop) { loops_.push_back(ALoop); }
 
-void TApplication::LeaveModalLoop(void* ALoop) {
-  loops_.erase(std::remove(loops_.begin(), loops_.end(), ALoop), loops_.end());
+void TApplication::LeaveModalLoop(QEventLoop* ALoop) { std::erase(loops_, ALoop); }
+
+void TApplication::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == opRemove && AComponent == mainForm_) mainForm_ = nullptr;
 }
 
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {

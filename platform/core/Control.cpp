@@ -6,6 +6,7 @@
 
 #include "FontMap.h"
 #include "Form.h"
+#include "PaintCache.h"
 #include "PaintedWidget.h"
 
 namespace {
@@ -141,9 +142,10 @@ void TControl::SetColor(TColor AColor) {
 
 void TControl::SetTabOrder(int AValue) { tabOrder_ = AValue; }
 
+bool TControl::Clickable() const { return EffectivelyEnabled() && widget_->isVisible(); }
+
 void TControl::Click() {
-  if (!EffectivelyEnabled() || !widget_->isVisible()) return;
-  if (OnClick) OnClick(this);
+  if (Clickable() && OnClick) OnClick(this);
 }
 
 void TControl::Paint(QPainter&) {}
@@ -164,7 +166,15 @@ void TControl::KeyPress(int, bool&) {}
 
 void TControl::KeyRelease(int, bool&) {}
 
-void TControl::Changed() { widget_->update(); }
+void TControl::Changed() {
+  if (looks_) looks_->Clear();
+  widget_->update();
+}
+
+void TControl::PaintLook(QPainter& APainter, int ALook, const TRenderLook& ARender) {
+  if (!looks_) looks_ = std::make_unique<PaintCache>();
+  looks_->Draw(APainter, ALook, QSize(width_, height_), ARender);
+}
 
 // ---------------------------------------------------------------------------------------------
 

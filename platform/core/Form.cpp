@@ -29,6 +29,16 @@ void CollectFocusChain(const TWinControl* AParent, std::vector<QWidget*>& AChain
   }
 }
 
+// The form whose window this one's belongs to: the form that owns it or, when the main window
+// owns the taskbar button, the main window if it is up. Such a window is transient for that one:
+// no taskbar entry of its own, never covered by it, never minimised without it.
+TForm* OwnerWindowOf(TForm* AForm) {
+  if (auto* owner = dynamic_cast<TForm*>(AForm->Owner())) return owner;
+  TForm* main = Application->MainForm();
+  if (Application->MainFormOnTaskBar() && main && main != AForm && main->Showing()) return main;
+  return nullptr;
+}
+
 QRect CentredIn(const QRect& AArea, int AWidth, int AHeight) {
   return QRect(AArea.x() + (AArea.width() - AWidth) / 2, AArea.y() + (AArea.height() - AHeight) / 2, AWidth, AHeight);
 }
@@ -66,7 +76,9 @@ void TForm::SetBorderIcons(TBorderIcons AValue) {
 }
 
 void TForm::ApplyWindowFlags() {
-  Qt::WindowFlags flags = borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window;
+  // Only a dialog type carries the window system's transient hint; a dialog with no window to
+  // belong to would be made transient for the whole program and lose its taskbar entry.
+  Qt::WindowFlags flags = Widget()->parentWidget() ? Qt::Dialog : Qt::Window;
   if (borderStyle_ == bsNone) {
     flags |= Qt::FramelessWindowHint;
   } else {
@@ -83,11 +95,10 @@ void TForm::ApplyWindowFlags() {
 void TForm::Place() {
   placed_ = true;
   QWidget* window = Widget();
-  // Owned dialogs stay above their owner's window and leave the taskbar to it.
-  auto* ownerForm = dynamic_cast<TForm*>(Owner());
+  TForm* ownerForm = OwnerWindowOf(this);
   if (ownerForm && window->parentWidget() != ownerForm->Widget()) {
-    const Qt::WindowFlags flags = window->windowFlags();
-    window->setParent(ownerForm->Widget(), flags);
+    window->setParent(ownerForm->Widget(), window->windowFlags());
+    ApplyWindowFlags();
   }
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, Width(), Height());
@@ -170,6 +181,10 @@ void TForm::Close() {
 void TForm::CloseRequested() {
   const bool userMayClose = borderStyle_ != bsNone && (borderIcons_ & biSystemMenu);
   if (userMayClose) Close();
+}
+
+void TForm::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == opRemove && AComponent == cancelButton_) cancelButton_ = nullptr;
 }
 
 void TForm::EscapePressed() {

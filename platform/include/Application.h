@@ -3,6 +3,8 @@
 
 #include "Form.h"
 
+class QEventLoop;
+
 // The one application object: sets up the toolkit, creates forms, ends modal loops, shows
 // message boxes.
 class TApplication : public TComponent {
@@ -19,7 +21,10 @@ public:
   template <class T>
   void CreateForm(T*& AReference) {
     AReference = TForm::Create<T>(this);
-    if (!mainForm_) mainForm_ = AReference;
+    if (!mainForm_) {
+      SetReference<TForm>(mainForm_, AReference);
+      FitScreenToMainForm();
+    }
   }
   TForm* MainForm() const { return mainForm_; }
 
@@ -32,14 +37,20 @@ public:
   int MessageBox(const std::string& AText, const std::string& ACaption, int AFlags);
 
   // Loop bookkeeping for the forms' modal loops.
-  void EnterModalLoop(void* ALoop);
-  void LeaveModalLoop(void* ALoop);
+  void EnterModalLoop(QEventLoop* ALoop);
+  void LeaveModalLoop(QEventLoop* ALoop);
+
+protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
+  // Where a scale factor leaves the screen too small for the main window, lowers it.
+  void FitScreenToMainForm();
+
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TForm* mainForm_ = nullptr;
-  std::vector<void*> loops_;
+  std::vector<QEventLoop*> loops_;
 };
 
 extern TApplication* Application;

@@ -15,7 +15,6 @@ protected:
   TButtonControl(TWinControl* AParent, const std::string& AName);
   void KeyPress(int AQtKey, bool& AHandled) override;
   void KeyRelease(int AQtKey, bool& AHandled) override;
-  void Changed() override;
   // Face and frame for the current state (hot only with AHotTrack), rendered once per state.
   void PaintFace(QPainter& APainter, TColor AFace, TColor AFrame, bool AHotTrack);
   // Content moves one pixel down and right while pressed.
@@ -24,8 +23,5 @@ protected:
   void PaintFocus(QPainter& APainter, int AInset);
 
 private:
-  struct FaceCache;
-  std::shared_ptr<FaceCache> faces_;
-
   int modalResult_ = mrNone;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,8 @@
 class QWidget;
 class QPainter;
 class QPoint;
+class QSize;
+class PaintCache;
 class TWinControl;
 class TForm;
 
@@ -84,8 +87,23 @@ protected:
   virtual void MouseLeave();
   virtual void KeyPress(int AQtKey, bool& AHandled);
   virtual void KeyRelease(int AQtKey, bool& AHandled);
-  // Something that affects the look changed: drop caches and repaint.
+  // Something that affects the look changed: drop the cached looks and repaint.
   virtual void Changed();
+  // Sets a field the look depends on; Changed() when the value is new. Returns whether it was.
+  template <class T>
+  bool SetProperty(T& AField, const T& AValue) {
+    if (AField == AValue) return false;
+    AField = AValue;
+    Changed();
+    return true;
+  }
+  // Draws one look of the control at the painter's origin. ALook is a number the control chooses
+  // (normal, hot, pressed ...); each look is rendered once by ARender, in logical pixels, and
+  // then only blitted until the control's size or a property changes.
+  using TRenderLook = std::function<void(QPainter& APainter, const QSize& ASize)>;
+  void PaintLook(QPainter& APainter, int ALook, const TRenderLook& ARender);
+  // Whether the user could click it now: enabled here and above, and shown.
+  bool Clickable() const;
   virtual void BoundsChanged() {}
   virtual void EnabledChanged() { Changed(); }
   virtual void VisibleChanged() {}
@@ -114,6 +132,7 @@ private:
   std::optional<TFont> font_;
   TColor color_ = clBtnFace;
   int tabOrder_ = -1;
+  std::unique_ptr<PaintCache> looks_;  // made by the first PaintLook
 };
 
 // A control that holds others and docks them by their Align.

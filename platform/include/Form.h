@@ -48,10 +48,13 @@ public:
   bool Showing() const;
 
   // The cancel-kind button that Esc presses.
-  void SetCancelButton(TControl* AButton) { cancelButton_ = AButton; }
+  void SetCancelButton(TControl* AButton) { SetReference(cancelButton_, AButton); }
   TControl* CancelButton() const { return cancelButton_; }
 
   void DoCreate();
+
+protected:
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   friend class FormWindow;

@@ -3,7 +3,7 @@
 
 #include "Control.h"
 
-class QPixmap;
+class PictureHolder;
 
 // Shows an embedded picture: stretched to the control, or unscaled from the top-left corner.
 // The picture is decoded when it is drawn and kept while the control is visible and its window
@@ -30,8 +30,7 @@ protected:
 
 private:
   TPicture picture_;
-  std::unique_ptr<QPixmap> decoded_;  // null while not drawn
-  double decodedRatio_ = 0;
+  std::unique_ptr<PictureHolder> held_;  // decoded while drawn
   bool stretch_ = false;
   bool autoSize_ = false;
 };

@@ -8,7 +8,6 @@ enum TBitBtnKind { bkCustom, bkCancel };
 class TRzBitBtn : public TButtonControl {
 public:
   TRzBitBtn(TWinControl* AParent, const std::string& AName);
-  ~TRzBitBtn() override;
 
   void SetGlyph(const TPicture& APicture, int ANumGlyphs = 2);
   void SetKind(TBitBtnKind AKind);

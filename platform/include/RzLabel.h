@@ -18,7 +18,6 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
-  void Changed() override;
 
 private:
   void Render(QPainter& APainter, const QSize& ASize, bool AEnabled) const;
@@ -27,6 +26,4 @@ private:
   TTextStyle textStyle_ = tsNormal;
   TColor shadowColor_ = clBtnShadow;
   int shadowDepth_ = 2;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

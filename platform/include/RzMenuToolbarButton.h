@@ -22,7 +22,7 @@ protected:
   void Paint(QPainter& APainter) override;
   void MouseDown(const QPoint& APoint) override;
   void MouseUp(const QPoint& APoint, bool AInside) override;
-  void Changed() override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const;
@@ -31,6 +31,4 @@ private:
   TPopupMenu* menu_ = nullptr;
   bool showArrow_ = true;
   int spacing_ = 4;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

@@ -21,7 +21,7 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
-  void Changed() override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   void Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const;
@@ -31,6 +31,4 @@ private:
   int imageIndex_ = -1, disabledIndex_ = -1;
   bool showCaption_ = true, gradientFace_ = false;
   TColor selectionStart_ = clBtnFace, selectionStop_ = clBtnFace;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

@@ -19,7 +19,7 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
-  void Changed() override;
+  void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
   bool UsesList() const;
@@ -30,6 +30,4 @@ private:
   int imageIndex_ = -1;
   bool grayed_ = false, stretch_ = false, transparent_ = true;
   int blend_ = 0;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

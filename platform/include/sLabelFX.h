@@ -16,7 +16,6 @@ public:
 
 protected:
   void Paint(QPainter& APainter) override;
-  void Changed() override;
 
 private:
   void Render(QPainter& APainter, const QSize& ASize) const;
@@ -25,6 +24,4 @@ private:
   int blurCount_ = 6;
   int keeperLeftTop_ = -19, keeperRightBottom_ = 21;
   int angle_ = 0;
-  struct Cache;
-  std::shared_ptr<Cache> cache_;
 };

@@ -7,21 +7,15 @@
 #include "Colors.h"
 #include "Form.h"
 #include "Gradient.h"
-#include "PaintCache.h"
 
-struct TButtonControl::FaceCache {
-  PaintCache Looks;
-};
-
-TButtonControl::TButtonControl(TWinControl* AParent, const std::string& AName)
-    : TClickableControl(AParent, AName), faces_(std::make_shared<FaceCache>()) {
+TButtonControl::TButtonControl(TWinControl* AParent, const std::string& AName) : TClickableControl(AParent, AName) {
   Widget()->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool TButtonControl::Focused() const { return Widget()->hasFocus(); }
 
 void TButtonControl::Click() {
-  if (!EffectivelyEnabled() || !Widget()->isVisible()) return;
+  if (!Clickable()) return;
   TControl::Click();
   if (modalResult_ != mrNone)
     if (TForm* form = Form()) form->SetModalResult(modalResult_);
@@ -51,18 +45,11 @@ void TButtonControl::KeyRelease(int AQtKey, bool& AHandled) {
   Click();
 }
 
-void TButtonControl::Changed() {
-  faces_->Looks.Clear();
-  TControl::Changed();
-}
-
 void TButtonControl::PaintFace(QPainter& APainter, TColor AFace, TColor AFrame, bool AHotTrack) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), AHotTrack && Hot());
-  faces_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
-                     [=](QPainter& painter, const QSize& size) {
-                       DrawButtonFace(painter, QRect(QPoint(0, 0), size), ToQColor(AFace), ToQColor(AFrame),
-                                      Mix(ToQColor(clHighlight), Qt::white, 0.45), look);
-                     });
+  PaintButtonLook(APainter, AHotTrack, [=](QPainter& APainterOn, const QSize& ASize, ButtonLook ALook) {
+    DrawButtonFace(APainterOn, QRect(QPoint(0, 0), ASize), ToQColor(AFace), ToQColor(AFrame),
+                   Mix(ToQColor(clHighlight), Qt::white, 0.45), ALook);
+  });
 }
 
 void TButtonControl::PaintFocus(QPainter& APainter, int AInset) {

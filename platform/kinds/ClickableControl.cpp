@@ -1,12 +1,16 @@
 #include "ClickableControl.h"
 
+#include "ButtonFace.h"
+
 TClickableControl::TClickableControl(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Button) {}
 
-void TClickableControl::SetPressed(bool AValue) {
-  if (pressed_ == AValue) return;
-  pressed_ = AValue;
-  Changed();
+void TClickableControl::SetPressed(bool AValue) { SetProperty(pressed_, AValue); }
+
+void TClickableControl::PaintButtonLook(QPainter& APainter, bool AHotTrack, const TRenderButtonLook& ARender) {
+  const ButtonLook look = LookOf(EffectivelyEnabled(), pressed_, AHotTrack && hot_);
+  PaintLook(APainter, static_cast<int>(look),
+            [&ARender, look](QPainter& APainterOn, const QSize& ASize) { ARender(APainterOn, ASize, look); });
 }
 
 void TClickableControl::MouseDown(const QPoint&) { SetPressed(true); }

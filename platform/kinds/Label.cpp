@@ -4,23 +4,18 @@
 
 #include "Colors.h"
 #include "FontMap.h"
+#include "PaintCache.h"
 #include "TextLayout.h"
 
 TLabel::TLabel(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TLabel::SetTransparent(bool AValue) {
-  if (transparent_ == AValue) return;
-  transparent_ = AValue;
-  Changed();
-}
+void TLabel::SetTransparent(bool AValue) { SetProperty(transparent_, AValue); }
 
 void TLabel::Paint(QPainter& APainter) {
   if (!transparent_) APainter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));
   const QFont font = ToQFont(Font());
   APainter.setFont(font);
   APainter.setPen(ToQColor(EffectivelyEnabled() ? Font().Color : clGrayText));
-  APainter.drawText(TopAlignedTextRect(font, QRect(0, 0, Width(), Height())),
-                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                    QString::fromStdString(Caption()));
+  APainter.drawText(TopAlignedBaseline(Font(), QPointF(0, 0), PaintRatio(APainter)), QString::fromStdString(Caption()));
 }

@@ -19,10 +19,6 @@ constexpr int Inset = 2;  // frame and one pixel of air before a glyph at margin
 
 TRzBitBtn::TRzBitBtn(TWinControl* AParent, const std::string& AName) : TButtonControl(AParent, AName) {}
 
-TRzBitBtn::~TRzBitBtn() {
-  if (TForm* form = Form(); form && form->CancelButton() == this) form->SetCancelButton(nullptr);
-}
-
 void TRzBitBtn::SetGlyph(const TPicture& APicture, int ANumGlyphs) {
   glyph_ = APicture;
   numGlyphs_ = std::max(1, ANumGlyphs);
@@ -42,29 +38,13 @@ void TRzBitBtn::SetKind(TBitBtnKind AKind) {
   Changed();
 }
 
-void TRzBitBtn::SetFrameColor(TColor AValue) {
-  if (frameColor_ == AValue) return;
-  frameColor_ = AValue;
-  Changed();
-}
+void TRzBitBtn::SetFrameColor(TColor AValue) { SetProperty(frameColor_, AValue); }
 
-void TRzBitBtn::SetHotTrack(bool AValue) {
-  if (hotTrack_ == AValue) return;
-  hotTrack_ = AValue;
-  Changed();
-}
+void TRzBitBtn::SetHotTrack(bool AValue) { SetProperty(hotTrack_, AValue); }
 
-void TRzBitBtn::SetMargin(int AValue) {
-  if (margin_ == AValue) return;
-  margin_ = AValue;
-  Changed();
-}
+void TRzBitBtn::SetMargin(int AValue) { SetProperty(margin_, AValue); }
 
-void TRzBitBtn::SetSpacing(int AValue) {
-  if (spacing_ == AValue) return;
-  spacing_ = AValue;
-  Changed();
-}
+void TRzBitBtn::SetSpacing(int AValue) { SetProperty(spacing_, AValue); }
 
 void TRzBitBtn::Paint(QPainter& APainter) {
   const bool enabled = EffectivelyEnabled();
@@ -73,7 +53,7 @@ void TRzBitBtn::Paint(QPainter& APainter) {
   // Glyph and caption: centred together at margin -1, else from the left edge at the margin.
   const TPicture& glyph = !glyph_.Empty() ? glyph_ : kind_ == bkCancel ? CancelGlyph : glyph_;
   const int parts = !glyph_.Empty() ? numGlyphs_ : 2;
-  const QPixmap picture = glyph.Empty() ? QPixmap() : LoadPicture(glyph.Resource, PaintRatio(APainter));
+  const QPixmap picture = PictureHolder(PictureHolder::Shared, glyph.Resource).At(PaintRatio(APainter));
   const qreal pictureRatio = picture.isNull() ? 1.0 : picture.devicePixelRatio();
   // Logical size of one part of the glyph.
   const QSize glyphSize =

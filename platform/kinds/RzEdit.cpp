@@ -43,17 +43,9 @@ std::string TRzEdit::Text() const { return edit_->text().toStdString(); }
 
 std::string TRzEdit::DisplayText() const { return edit_->displayText().toStdString(); }
 
-void TRzEdit::SetFrameVisible(bool AValue) {
-  if (frameVisible_ == AValue) return;
-  frameVisible_ = AValue;
-  Changed();
-}
+void TRzEdit::SetFrameVisible(bool AValue) { SetProperty(frameVisible_, AValue); }
 
-void TRzEdit::SetFrameColor(TColor AValue) {
-  if (frameColor_ == AValue) return;
-  frameColor_ = AValue;
-  Changed();
-}
+void TRzEdit::SetFrameColor(TColor AValue) { SetProperty(frameColor_, AValue); }
 
 void TRzEdit::SetPasswordChar(char32_t AValue) {
   if (passwordChar_ == AValue) return;

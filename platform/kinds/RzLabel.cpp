@@ -8,46 +8,21 @@
 #include "PaintCache.h"
 #include "TextLayout.h"
 
-struct TRzLabel::Cache {
-  PaintCache Text;
-};
-
 TRzLabel::TRzLabel(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Decoration), cache_(std::make_shared<Cache>()) {}
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TRzLabel::SetTransparent(bool AValue) {
-  if (transparent_ == AValue) return;
-  transparent_ = AValue;
-  Changed();
-}
+void TRzLabel::SetTransparent(bool AValue) { SetProperty(transparent_, AValue); }
 
-void TRzLabel::SetTextStyle(TTextStyle AValue) {
-  if (textStyle_ == AValue) return;
-  textStyle_ = AValue;
-  Changed();
-}
+void TRzLabel::SetTextStyle(TTextStyle AValue) { SetProperty(textStyle_, AValue); }
 
-void TRzLabel::SetShadowColor(TColor AValue) {
-  if (shadowColor_ == AValue) return;
-  shadowColor_ = AValue;
-  Changed();
-}
+void TRzLabel::SetShadowColor(TColor AValue) { SetProperty(shadowColor_, AValue); }
 
-void TRzLabel::SetShadowDepth(int AValue) {
-  if (shadowDepth_ == AValue) return;
-  shadowDepth_ = AValue;
-  Changed();
-}
-
-void TRzLabel::Changed() {
-  cache_->Text.Clear();
-  TControl::Changed();
-}
+void TRzLabel::SetShadowDepth(int AValue) { SetProperty(shadowDepth_, AValue); }
 
 void TRzLabel::Paint(QPainter& APainter) {
   const bool enabled = EffectivelyEnabled();
-  cache_->Text.Draw(APainter, enabled, QSize(Width(), Height()),
-                    [this, enabled](QPainter& painter, const QSize& size) { Render(painter, size, enabled); });
+  PaintLook(APainter, enabled,
+            [this, enabled](QPainter& painter, const QSize& size) { Render(painter, size, enabled); });
 }
 
 void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) const {
@@ -55,10 +30,10 @@ void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) con
   const QFont font = ToQFont(Font());
   APainter.setFont(font);
   const QString text = QString::fromStdString(Caption());
-  const QRect box = TopAlignedTextRect(font, QRect(QPoint(0, 0), ASize));
+  const QPointF baseline = TopAlignedBaseline(Font(), QPointF(0, 0), PaintRatio(APainter));
   const auto drawAt = [&](int ADx, int ADy, const QColor& AColor) {
     APainter.setPen(AColor);
-    APainter.drawText(box.translated(ADx, ADy), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    APainter.drawText(baseline + QPointF(ADx, ADy), text);
   };
   if (!AEnabled) {
     drawAt(0, 0, ToQColor(clGrayText));

@@ -9,7 +9,6 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Gradient.h"
-#include "PaintCache.h"
 #include "PictureEffects.h"
 #include "Pictures.h"
 #include "PopupMenu.h"
@@ -18,13 +17,8 @@ namespace {
 constexpr int ArrowWidth = 7, ArrowGap = 3;
 }  // namespace
 
-struct TRzMenuToolbarButton::Cache {
-  PaintCache Looks;
-  QMetaObject::Connection MenuClosed;
-};
-
 TRzMenuToolbarButton::TRzMenuToolbarButton(TWinControl* AParent, const std::string& AName)
-    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
+    : TClickableControl(AParent, AName) {
   Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -36,31 +30,27 @@ void TRzMenuToolbarButton::SetGlyph(const TPicture& APicture) {
 
 void TRzMenuToolbarButton::SetDropDownMenu(TPopupMenu* AMenu) {
   if (menu_ == AMenu) return;
-  QObject::disconnect(cache_->MenuClosed);
-  menu_ = AMenu;
+  if (menu_) QObject::disconnect(menu_->Menu(), &QMenu::aboutToHide, Widget(), nullptr);
+  SetReference(menu_, AMenu);
+  if (!menu_) return;
   // The button stays down while its menu is open.
-  if (menu_)
-    cache_->MenuClosed = QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
+  QObject::connect(menu_->Menu(), &QMenu::aboutToHide, Widget(), [this] { SetPressed(false); });
 }
 
-void TRzMenuToolbarButton::SetShowArrow(bool AValue) {
-  if (showArrow_ == AValue) return;
-  showArrow_ = AValue;
-  Changed();
+void TRzMenuToolbarButton::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation == opRemove && AComponent == menu_) menu_ = nullptr;
 }
 
-void TRzMenuToolbarButton::SetSpacing(int AValue) {
-  if (spacing_ == AValue) return;
-  spacing_ = AValue;
-  Changed();
-}
+void TRzMenuToolbarButton::SetShowArrow(bool AValue) { SetProperty(showArrow_, AValue); }
+
+void TRzMenuToolbarButton::SetSpacing(int AValue) { SetProperty(spacing_, AValue); }
 
 void TRzMenuToolbarButton::Click() {
   if (!menu_) {
     TControl::Click();
     return;
   }
-  if (!EffectivelyEnabled() || !Widget()->isVisible()) return;
+  if (!Clickable()) return;
   SetPressed(true);
   const QPoint below = Widget()->mapToGlobal(QPoint(0, Height()));
   menu_->Popup(below.x(), below.y());
@@ -77,15 +67,10 @@ void TRzMenuToolbarButton::MouseUp(const QPoint& APoint, bool AInside) {
   if (!menu_) TClickableControl::MouseUp(APoint, AInside);
 }
 
-void TRzMenuToolbarButton::Changed() {
-  cache_->Looks.Clear();
-  TControl::Changed();
-}
-
 void TRzMenuToolbarButton::Paint(QPainter& APainter) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
-  cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
-                     [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
+  PaintButtonLook(APainter, true, [this](QPainter& APainterOn, const QSize& ASize, ButtonLook ALook) {
+    Render(APainterOn, ASize, ALook);
+  });
 }
 
 void TRzMenuToolbarButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const {
@@ -101,7 +86,7 @@ void TRzMenuToolbarButton::Render(QPainter& APainter, const QSize& ASize, Button
   const bool disabled = ALook == ButtonLook::Disabled;
   const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
   const qreal ratio = APainter.device()->devicePixelRatioF();
-  QPixmap glyph = glyph_.Empty() ? QPixmap() : LoadPicture(glyph_.Resource, ratio);
+  QPixmap glyph = PictureHolder(PictureHolder::Shared, glyph_.Resource).At(ratio);
   const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
   if (disabled && !glyph.isNull()) glyph = RenderedPicture(glyph.toImage(), glyphSize, ratio, true, 0);
 

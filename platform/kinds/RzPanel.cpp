@@ -13,36 +13,18 @@ TRzPanel::TRzPanel(TWinControl* AParent, const std::string& AName)
 }
 
 void TRzPanel::SetBorderOuter(TFrameStyle AValue) {
-  if (borderOuter_ == AValue) return;
-  borderOuter_ = AValue;
-  AlignControls();
-  Changed();
+  if (SetProperty(borderOuter_, AValue)) AlignControls();
 }
 
 void TRzPanel::SetBorderSides(TSides AValue) {
-  if (borderSides_ == AValue) return;
-  borderSides_ = AValue;
-  AlignControls();
-  Changed();
+  if (SetProperty(borderSides_, AValue)) AlignControls();
 }
 
-void TRzPanel::SetBorderColor(TColor AValue) {
-  if (borderColor_ == AValue) return;
-  borderColor_ = AValue;
-  Changed();
-}
+void TRzPanel::SetBorderColor(TColor AValue) { SetProperty(borderColor_, AValue); }
 
-void TRzPanel::SetBorderShadow(TColor AValue) {
-  if (borderShadow_ == AValue) return;
-  borderShadow_ = AValue;
-  Changed();
-}
+void TRzPanel::SetBorderShadow(TColor AValue) { SetProperty(borderShadow_, AValue); }
 
-void TRzPanel::SetFlatColor(TColor AValue) {
-  if (flatColor_ == AValue) return;
-  flatColor_ = AValue;
-  Changed();
-}
+void TRzPanel::SetFlatColor(TColor AValue) { SetProperty(flatColor_, AValue); }
 
 void TRzPanel::SetGradient(TColor AStart, TColor AStop, TGradientDirection ADirection) {
   if (gradient_ && gradientStart_ == AStart && gradientStop_ == AStop && gradientDirection_ == ADirection) return;

@@ -29,17 +29,9 @@ void TRzProgressBar::SetPartsComplete(int AValue) {
   Changed();
 }
 
-void TRzProgressBar::SetBorderWidth(int AValue) {
-  if (borderWidth_ == AValue) return;
-  borderWidth_ = AValue;
-  Changed();
-}
+void TRzProgressBar::SetBorderWidth(int AValue) { SetProperty(borderWidth_, AValue); }
 
-void TRzProgressBar::SetInteriorOffset(int AValue) {
-  if (interiorOffset_ == AValue) return;
-  interiorOffset_ = AValue;
-  Changed();
-}
+void TRzProgressBar::SetInteriorOffset(int AValue) { SetProperty(interiorOffset_, AValue); }
 
 void TRzProgressBar::Paint(QPainter& APainter) {
   const QRect all(0, 0, Width(), Height());

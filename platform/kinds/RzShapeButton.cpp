@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "PaintCache.h"
 #include "Pictures.h"
 
 namespace {
@@ -23,33 +22,27 @@ QImage Keyed(const QImage& APicture) {
 bool Opaque(QRgb APixel) { return qAlpha(APixel) >= 128; }
 }  // namespace
 
-// A face picture: drawn keyed, and its clickable pixels (in logical pixels), each built once.
+// A face picture and its clickable pixels (in logical pixels), worked out once per picture.
 struct TRzShapeButton::Face {
-  std::string Resource;
-  qreal Ratio = 0;
-  QPixmap Pixmap;
+  PictureHolder Picture{PictureHolder::Shared};
   QImage Mask;  // Format_Alpha8: 255 where the face can be clicked
 
   void Load(const std::string& AResource) {
-    if (Resource == AResource) return;
-    Resource = AResource;
-    Ratio = 0;
-    Pixmap = QPixmap();
-    const QImage picture = Keyed(LoadPicture(AResource, 1.0).toImage());
+    if (!Mask.isNull() && Picture.Resource() == AResource) return;
+    Picture.SetResource(AResource);
+    const QImage picture = Keyed(Picture.At(1.0).toImage());
     Mask = QImage(picture.size(), QImage::Format_Alpha8);
     for (int y = 0; y < picture.height(); ++y) {
       uchar* line = Mask.scanLine(y);
       for (int x = 0; x < picture.width(); ++x) line[x] = Opaque(picture.pixel(x, y)) ? 255 : 0;
     }
   }
-  const QPixmap& At(qreal ARatio) {
-    if (Ratio != ARatio) {
-      const QPixmap picture = LoadPicture(Resource, ARatio);
-      Pixmap = QPixmap::fromImage(Keyed(picture.toImage()));
-      Pixmap.setDevicePixelRatio(picture.devicePixelRatio());
-      Ratio = ARatio;
-    }
-    return Pixmap;
+  // Drawn keyed, at the painter's ratio.
+  void Render(QPainter& APainter) const {
+    const QPixmap picture = Picture.At(APainter.device()->devicePixelRatioF());
+    QPixmap keyed = QPixmap::fromImage(Keyed(picture.toImage()));
+    keyed.setDevicePixelRatio(picture.devicePixelRatio());
+    APainter.drawPixmap(0, 0, keyed);
   }
   bool Contains(const QPoint& APoint) const {
     return Mask.valid(APoint) && Mask.constScanLine(APoint.y())[APoint.x()] != 0;
@@ -75,7 +68,8 @@ TRzShapeButton::Face& TRzShapeButton::CurrentFace() const {
 
 void TRzShapeButton::Paint(QPainter& APainter) {
   if (up_.Empty()) return;
-  APainter.drawPixmap(0, 0, CurrentFace().At(PaintRatio(APainter)));
+  const Face& face = CurrentFace();
+  PaintLook(APainter, &face == downFace_.get(), [&face](QPainter& painter, const QSize&) { face.Render(painter); });
 }
 
 bool TRzShapeButton::HitTest(const QPoint& APoint) const { return !up_.Empty() && CurrentFace().Contains(APoint); }

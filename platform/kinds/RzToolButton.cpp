@@ -8,57 +8,38 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Gradient.h"
-#include "PaintCache.h"
 #include "sAlphaImageList.h"
 
 namespace {
 constexpr int GlyphTop = 2;
 }  // namespace
 
-struct TRzToolButton::Cache {
-  PaintCache Looks;
-};
-
-TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName)
-    : TClickableControl(AParent, AName), cache_(std::make_shared<Cache>()) {
+TRzToolButton::TRzToolButton(TWinControl* AParent, const std::string& AName) : TClickableControl(AParent, AName) {
   Widget()->setFocusPolicy(Qt::NoFocus);
 }
 
 void TRzToolButton::SetImages(TsAlphaImageList* AImages) {
-  if (images_ == AImages) return;
-  images_ = AImages;
-  Changed();
+  if (SetReference(images_, AImages)) Changed();
 }
 
-void TRzToolButton::SetImageIndex(int AIndex) {
-  if (imageIndex_ == AIndex) return;
-  imageIndex_ = AIndex;
-  Changed();
-}
+void TRzToolButton::SetImageIndex(int AIndex) { SetProperty(imageIndex_, AIndex); }
 
 void TRzToolButton::SetDisabledImages(TsAlphaImageList* AImages) {
-  if (disabledImages_ == AImages) return;
-  disabledImages_ = AImages;
+  if (SetReference(disabledImages_, AImages)) Changed();
+}
+
+void TRzToolButton::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation != opRemove || (AComponent != images_ && AComponent != disabledImages_)) return;
+  if (AComponent == images_) images_ = nullptr;
+  if (AComponent == disabledImages_) disabledImages_ = nullptr;
   Changed();
 }
 
-void TRzToolButton::SetDisabledIndex(int AIndex) {
-  if (disabledIndex_ == AIndex) return;
-  disabledIndex_ = AIndex;
-  Changed();
-}
+void TRzToolButton::SetDisabledIndex(int AIndex) { SetProperty(disabledIndex_, AIndex); }
 
-void TRzToolButton::SetShowCaption(bool AValue) {
-  if (showCaption_ == AValue) return;
-  showCaption_ = AValue;
-  Changed();
-}
+void TRzToolButton::SetShowCaption(bool AValue) { SetProperty(showCaption_, AValue); }
 
-void TRzToolButton::SetGradientFace(bool AValue) {
-  if (gradientFace_ == AValue) return;
-  gradientFace_ = AValue;
-  Changed();
-}
+void TRzToolButton::SetGradientFace(bool AValue) { SetProperty(gradientFace_, AValue); }
 
 void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
   if (selectionStart_ == AStart && selectionStop_ == AStop) return;
@@ -67,15 +48,10 @@ void TRzToolButton::SetSelectionColors(TColor AStart, TColor AStop) {
   Changed();
 }
 
-void TRzToolButton::Changed() {
-  cache_->Looks.Clear();
-  TControl::Changed();
-}
-
 void TRzToolButton::Paint(QPainter& APainter) {
-  const ButtonLook look = LookOf(EffectivelyEnabled(), Pressed(), Hot());
-  cache_->Looks.Draw(APainter, static_cast<int>(look), QSize(Width(), Height()),
-                     [this, look](QPainter& painter, const QSize& size) { Render(painter, size, look); });
+  PaintButtonLook(APainter, true, [this](QPainter& APainterOn, const QSize& ASize, ButtonLook ALook) {
+    Render(APainterOn, ASize, ALook);
+  });
 }
 
 void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook ALook) const {
@@ -98,13 +74,16 @@ void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook AL
   }
   const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
   const bool disabled = ALook == ButtonLook::Disabled;
-  const TsAlphaImageList* list = disabled && disabledImages_ ? disabledImages_ : images_;
-  const int index = disabled && disabledImages_ && disabledIndex_ >= 0 ? disabledIndex_ : imageIndex_;
+  // A disabled picture of its own is shown as it is; without one the normal picture is greyed.
+  const bool ownDisabled =
+      disabled && disabledImages_ && disabledIndex_ >= 0 && disabledIndex_ < disabledImages_->Count();
+  const TsAlphaImageList* list = ownDisabled ? disabledImages_ : images_;
+  const int index = ownDisabled ? disabledIndex_ : imageIndex_;
   const QSize glyph = list ? QSize(list->Width(), list->Height()) : QSize();
   const int glyphTop = showCaption_ ? GlyphTop : (ASize.height() - glyph.height()) / 2;
   if (list && index >= 0 && index < list->Count())
     list->Draw(APainter, QRect(QPoint((ASize.width() - glyph.width()) / 2 + shift, glyphTop + shift), glyph), index,
-               disabled);
+               disabled && !ownDisabled);
   if (!showCaption_) return;
   // The caption's ink ends two pixels above the bottom edge, whatever the face's line spacing.
   const QFont font = ToQFont(Font());

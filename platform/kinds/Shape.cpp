@@ -7,23 +7,11 @@
 TShape::TShape(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TShape::SetPenColor(TColor AValue) {
-  if (penColor_ == AValue) return;
-  penColor_ = AValue;
-  Changed();
-}
+void TShape::SetPenColor(TColor AValue) { SetProperty(penColor_, AValue); }
 
-void TShape::SetPenWidth(int AValue) {
-  if (penWidth_ == AValue) return;
-  penWidth_ = AValue;
-  Changed();
-}
+void TShape::SetPenWidth(int AValue) { SetProperty(penWidth_, AValue); }
 
-void TShape::SetBrushColor(TColor AValue) {
-  if (brushColor_ == AValue) return;
-  brushColor_ = AValue;
-  Changed();
-}
+void TShape::SetBrushColor(TColor AValue) { SetProperty(brushColor_, AValue); }
 
 void TShape::Paint(QPainter& APainter) {
   // The pen lies inside the bounds, as the original rectangle shape draws it.

@@ -1,31 +1,18 @@
 #include "sAlphaImageList.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <map>
 #include <tuple>
 
 #include "PaintCache.h"
 #include "PictureEffects.h"
+#include "Pictures.h"
 
 // Renderings per entry, target size, ratio and effect. The full-size pictures they are made from
 // are decoded for each new rendering and not kept: there are only a few renderings of each.
 struct TsAlphaImageList::Cache {
   std::map<std::tuple<int, int, int, qreal, bool, int>, QPixmap> Renderings;
 };
-
-namespace {
-// The largest picture in the data: an icon file holds several sizes, a PNG one.
-QImage DecodeLargest(const std::string& AResource) {
-  QImageReader reader(QStringLiteral(":/pictures/") + QString::fromStdString(AResource));
-  QImage largest;
-  do {
-    const QImage image = reader.read();
-    if (image.width() * image.height() > largest.width() * largest.height()) largest = image;
-  } while (reader.jumpToNextImage());
-  return largest;
-}
-}  // namespace
 
 TsAlphaImageList::TsAlphaImageList(TComponent* AOwner, const std::string& AName)
     : TComponent(AOwner, AName), cache_(std::make_shared<Cache>()) {}
@@ -52,7 +39,8 @@ void TsAlphaImageList::Draw(QPainter& APainter, const QRect& ARect, int AIndex, 
   const auto key = std::make_tuple(AIndex, ARect.width(), ARect.height(), ratio, AGrayed, ABlend);
   auto rendering = cache_->Renderings.find(key);
   if (rendering == cache_->Renderings.end()) {
-    const QImage source = DecodeLargest(entries_[AIndex].Resource);
+    // The largest size in the file whatever the screen: it is scaled to each rendering.
+    const QImage source = PictureHolder(PictureHolder::Own, entries_[AIndex].Resource).At(1.0).toImage();
     rendering = cache_->Renderings.emplace(key, RenderedPicture(source, ARect.size(), ratio, AGrayed, ABlend)).first;
   }
   APainter.drawPixmap(ARect.topLeft(), rendering->second);

@@ -3,17 +3,12 @@
 #include <QPainter>
 
 #include "Colors.h"
-#include "PaintCache.h"
 #include "PictureEffects.h"
 #include "Pictures.h"
 #include "sAlphaImageList.h"
 
-struct TsImage::Cache {
-  PaintCache Look;
-};
-
 TsImage::TsImage(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Decoration), cache_(std::make_shared<Cache>()) {}
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
 void TsImage::SetPicture(const TPicture& APicture) {
   picture_ = APicture;
@@ -22,53 +17,35 @@ void TsImage::SetPicture(const TPicture& APicture) {
 }
 
 void TsImage::SetImages(TsAlphaImageList* AImages) {
-  if (images_ == AImages) return;
-  images_ = AImages;
+  if (!SetReference(images_, AImages)) return;
+  UpdateDescription();
+  Changed();
+}
+
+void TsImage::Notification(TComponent* AComponent, TOperation AOperation) {
+  if (AOperation != opRemove || AComponent != images_) return;
+  images_ = nullptr;
   UpdateDescription();
   Changed();
 }
 
 void TsImage::SetImageIndex(int AIndex) {
-  if (imageIndex_ == AIndex) return;
-  imageIndex_ = AIndex;
-  UpdateDescription();
-  Changed();
+  if (SetProperty(imageIndex_, AIndex)) UpdateDescription();
 }
 
-void TsImage::SetGrayed(bool AValue) {
-  if (grayed_ == AValue) return;
-  grayed_ = AValue;
-  Changed();
-}
+void TsImage::SetGrayed(bool AValue) { SetProperty(grayed_, AValue); }
 
-void TsImage::SetBlend(int AValue) {
-  if (blend_ == AValue) return;
-  blend_ = AValue;
-  Changed();
-}
+void TsImage::SetBlend(int AValue) { SetProperty(blend_, AValue); }
 
-void TsImage::SetStretch(bool AValue) {
-  if (stretch_ == AValue) return;
-  stretch_ = AValue;
-  Changed();
-}
+void TsImage::SetStretch(bool AValue) { SetProperty(stretch_, AValue); }
 
-void TsImage::SetTransparent(bool AValue) {
-  if (transparent_ == AValue) return;
-  transparent_ = AValue;
-  Changed();
-}
+void TsImage::SetTransparent(bool AValue) { SetProperty(transparent_, AValue); }
 
 void TsImage::UpdateDescription() {
   SetDescription(UsesList() ? images_->Description(imageIndex_) : picture_.Description);
 }
 
 bool TsImage::UsesList() const { return images_ && imageIndex_ >= 0 && imageIndex_ < images_->Count(); }
-
-void TsImage::Changed() {
-  cache_->Look.Clear();
-  TControl::Changed();
-}
 
 void TsImage::Paint(QPainter& APainter) {
   if (!transparent_) APainter.fillRect(0, 0, Width(), Height(), ToQColor(Color()));
@@ -79,9 +56,9 @@ void TsImage::Paint(QPainter& APainter) {
     return;
   }
   if (picture_.Empty()) return;
-  cache_->Look.Draw(APainter, 0, QSize(Width(), Height()), [this](QPainter& painter, const QSize& size) {
+  PaintLook(APainter, 0, [this](QPainter& painter, const QSize& size) {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const QPixmap picture = LoadPicture(picture_.Resource, ratio);
+    const QPixmap picture = PictureHolder(PictureHolder::Shared, picture_.Resource).At(ratio);
     const QSize logical = stretch_ ? size : picture.deviceIndependentSize().toSize();
     painter.drawPixmap(0, 0, RenderedPicture(picture.toImage(), logical, ratio, grayed_, blend_));
   });

@@ -5,7 +5,6 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Glow.h"
-#include "PaintCache.h"
 #include "TextLayout.h"
 
 namespace {
@@ -13,24 +12,12 @@ namespace {
 constexpr qreal HaloStrength = 2.6;
 }  // namespace
 
-struct TsLabelFX::Cache {
-  PaintCache Look;
-};
-
 TsLabelFX::TsLabelFX(TWinControl* AParent, const std::string& AName)
-    : TControl(nullptr, AParent, AName, TControlLayer::Decoration), cache_(std::make_shared<Cache>()) {}
+    : TControl(nullptr, AParent, AName, TControlLayer::Decoration) {}
 
-void TsLabelFX::SetShadowColor(TColor AValue) {
-  if (shadowColor_ == AValue) return;
-  shadowColor_ = AValue;
-  Changed();
-}
+void TsLabelFX::SetShadowColor(TColor AValue) { SetProperty(shadowColor_, AValue); }
 
-void TsLabelFX::SetShadowBlurCount(int AValue) {
-  if (blurCount_ == AValue) return;
-  blurCount_ = AValue;
-  Changed();
-}
+void TsLabelFX::SetShadowBlurCount(int AValue) { SetProperty(blurCount_, AValue); }
 
 void TsLabelFX::SetOffsetKeeper(int ALeftTop, int ARightBottom) {
   if (keeperLeftTop_ == ALeftTop && keeperRightBottom_ == ARightBottom) return;
@@ -39,20 +26,10 @@ void TsLabelFX::SetOffsetKeeper(int ALeftTop, int ARightBottom) {
   Changed();
 }
 
-void TsLabelFX::SetAngle(int AValue) {
-  if (angle_ == AValue) return;
-  angle_ = AValue;
-  Changed();
-}
-
-void TsLabelFX::Changed() {
-  cache_->Look.Clear();
-  TControl::Changed();
-}
+void TsLabelFX::SetAngle(int AValue) { SetProperty(angle_, AValue); }
 
 void TsLabelFX::Paint(QPainter& APainter) {
-  cache_->Look.Draw(APainter, 0, QSize(Width(), Height()),
-                    [this](QPainter& painter, const QSize& size) { Render(painter, size); });
+  PaintLook(APainter, 0, [this](QPainter& painter, const QSize& size) { Render(painter, size); });
 }
 
 void TsLabelFX::Render(QPainter& APainter, const QSize& ASize) const {
@@ -60,18 +37,18 @@ void TsLabelFX::Render(QPainter& APainter, const QSize& ASize) const {
   // The text sits inside the room kept for the halo: in from the top-left by -LeftTop, and
   // RightBottom short of the bottom-right corner.
   const QFont font = ToQFont(Font());
-  const QRect textRect = TopAlignedTextRect(
-      font, QRect(QPoint(-keeperLeftTop_, -keeperLeftTop_),
-                  QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1)));
+  const QRect room(QPoint(-keeperLeftTop_, -keeperLeftTop_),
+                   QPoint(ASize.width() - keeperRightBottom_ - 1, ASize.height() - keeperRightBottom_ - 1));
+  const QPointF baseline = TopAlignedBaseline(Font(), room.topLeft(), ratio);
   const QString text = QString::fromStdString(Caption());
   const auto drawText = [&](QPainter& APainterOn, const QColor& AColor) {
     APainterOn.save();
     APainterOn.setFont(font);
     APainterOn.setPen(AColor);
-    APainterOn.translate(textRect.center());
+    APainterOn.translate(room.center());
     APainterOn.rotate(-angle_);  // counter-clockwise, as angles on the original platform turn
-    APainterOn.translate(-textRect.center());
-    APainterOn.drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+    APainterOn.translate(-room.center());
+    APainterOn.drawText(baseline, text);
     APainterOn.restore();
   };
 

@@ -9,11 +9,6 @@ QColor Mix(const QColor& AFrom, const QColor& ATo, qreal AAmount) {
                 blend(AFrom.alpha(), ATo.alpha()));
 }
 
-QColor Grey(const QColor& AColor) {
-  const int luminance = qRound(0.299 * AColor.red() + 0.587 * AColor.green() + 0.114 * AColor.blue());
-  return QColor(luminance, luminance, luminance, AColor.alpha());
-}
-
 void FillGradient(QPainter& APainter, const QRectF& ARect, const QColor& AStart, const QColor& AStop,
                   Qt::Orientation ADirection) {
   if (AStart == AStop) {

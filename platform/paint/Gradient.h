@@ -7,8 +7,6 @@ class QPainter;
 
 // AFrom moved towards ATo by AAmount (0 keeps AFrom, 1 gives ATo), alpha included.
 QColor Mix(const QColor& AFrom, const QColor& ATo, qreal AAmount);
-// The colour as a grey of the same luminance.
-QColor Grey(const QColor& AColor);
 // Fills ARect from AStart to AStop: top to bottom (Qt::Vertical) or left to right (Qt::Horizontal).
 void FillGradient(QPainter& APainter, const QRectF& ARect, const QColor& AStart, const QColor& AStop,
                   Qt::Orientation ADirection);

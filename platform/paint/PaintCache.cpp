@@ -25,7 +25,7 @@ const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, qreal ARatio, cons
 
   QPixmap pixmap(ASize * ARatio);
   pixmap.setDevicePixelRatio(ARatio);
-  pixmap.fill(opaque_ ? Qt::black : Qt::transparent);
+  pixmap.fill(Qt::transparent);
   if (!ASize.isEmpty()) {
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
@@ -38,12 +38,6 @@ const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, qreal ARatio, cons
 void PaintCache::Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender) {
   if (ASize.isEmpty()) return;
   APainter.drawPixmap(0, 0, Get(ALook, ASize, PaintRatio(APainter), ARender));
-}
-
-void PaintCache::SetOpaque(bool AValue) {
-  if (opaque_ == AValue) return;
-  opaque_ = AValue;
-  entries_.clear();
 }
 
 void PaintCache::Clear() { entries_.clear(); }

@@ -11,21 +11,18 @@ class QPainter;
 // the pixmap when a widget is rendered into one.
 qreal PaintRatio(const QPainter& APainter);
 
-// Pixmaps of a control's looks at one logical size and device pixel ratio. A look is a small
-// number the control chooses (normal, hot, pressed, disabled ...); the control clears the cache
-// when a property that affects the looks changes. A new size or ratio drops the old pixmaps.
+// Pixmaps of a control's looks at one logical size and device pixel ratio, held by the control
+// base (TControl::PaintLook) and cleared by its Changed(). A look is a small number the control
+// chooses (normal, hot, pressed, disabled ...). A new size or ratio drops the old pixmaps.
 class PaintCache {
 public:
   // Draws the look into a transparent pixmap, in logical pixels.
   using Render = std::function<void(QPainter& APainter, const QSize& ASize)>;
 
   const QPixmap& Get(int ALook, const QSize& ASize, qreal ARatio, const Render& ARender);
-  // Looks that cover every pixel are kept without alpha, which makes blitting them a copy.
-  void SetOpaque(bool AValue);
   // Blits the look at the painter's origin.
   void Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender);
   void Clear();
-  bool Empty() const { return entries_.empty(); }
 
   // Drops every cache of the program on its next use (a new style changes system colours).
   static void DropAll();
@@ -37,7 +34,6 @@ private:
   };
   QSize size_;
   qreal ratio_ = 0;
-  bool opaque_ = false;
   unsigned generation_ = 0;
   std::vector<Entry> entries_;
 };

@@ -1,15 +1,12 @@
 #include "TextLayout.h"
 
-#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
-namespace {
-// Share of the em above the baseline in the original faces.
-constexpr double kEmAscent = 0.88;
-}  // namespace
+#include "FontMap.h"
 
-QRect TopAlignedTextRect(const QFont& AFont, const QRect& ABox) {
-  const int size = AFont.pixelSize() > 0 ? AFont.pixelSize() : QFontMetrics(AFont).height();
-  const int lift = QFontMetrics(AFont).ascent() - static_cast<int>(std::lround(size * kEmAscent));
-  return lift > 0 ? ABox.adjusted(0, -lift, 0, 0) : ABox;
+QPointF TopAlignedBaseline(const TFont& AFont, const QPointF& ACellTopLeft, qreal ARatio) {
+  // Rounded in device pixels, as the named face at that size would be.
+  const qreal ascent = std::round(std::max(1, AFont.Height) * EmAscent(AFont) * ARatio) / ARatio;
+  return ACellTopLeft + QPointF(0, ascent);
 }

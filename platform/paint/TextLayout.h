@@ -1,9 +1,11 @@
 #pragma once
-// Internal: where top-aligned text sits. The original faces put a character's em box at the top
-// of a label whose height is the font height; the stand-in faces have taller ascents, so their
-// text is lifted by the difference instead of overflowing the label at the bottom.
-#include <QFont>
-#include <QRect>
+// Internal: where top-aligned text sits. The original faces put the baseline one ascent of the
+// named face below the top of the text cell; the stand-in faces have ascents of their own, so
+// the baseline is placed by the named face's, not by the stand-in's.
+#include <QPointF>
 
-// The rectangle to draw AlignTop text into, for text meant to start at the top of ABox.
-QRect TopAlignedTextRect(const QFont& AFont, const QRect& ABox);
+#include "Types.h"
+
+// Where to start the baseline of AFont's text whose cell's top-left corner is ACellTopLeft, on
+// the pixel grid of a device with ARatio device pixels per logical pixel.
+QPointF TopAlignedBaseline(const TFont& AFont, const QPointF& ACellTopLeft, qreal ARatio);

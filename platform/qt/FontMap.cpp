@@ -18,27 +18,33 @@ const QString kDidone = QStringLiteral("Vexlor Didone");
 struct FontMapping {
   const char* Name;
   QStringList Families;
+  double Ascent;  // the named face's, in em: where its text cell puts the baseline
 };
 
 // Tahoma: a narrow humanist sans of Verdana's design family, as DejaVu Sans Condensed is.
 // 宋体 (Song/Ming serif) and 微软雅黑 (modern sans) have their counterparts in Noto CJK;
 // 黑体 (plain Hei sans) shares the Noto sans, which looks close at the sizes the forms use.
 // Bodoni MT Black: GFS Didot Bold Italic is the heaviest free Didone with a true italic.
-const FontMapping kTahoma{"Tahoma", {kCondensed, kSans}};
+// The ascents place each stand-in's glyphs where the named face puts its own: 微软雅黑 and Tahoma
+// by their published ascents (微软雅黑 sets its text much lower in the cell than the others);
+// 宋体 and 黑体 publish 0.86 em, but their ideographs reach to the top of the cell, which the
+// Noto ideographs, taller above the baseline, only do at 0.88 (at 0.86 the top row of an 11 or
+// 12 px label would be cut off); the Didone keeps the placement it was matched by eye with.
+const FontMapping kTahoma{"Tahoma", {kCondensed, kSans}, 1.00};
 const FontMapping kMappings[] = {
     kTahoma,
-    {"宋体", {kSerif, kSans}},
-    {"微软雅黑", {kSans}},
-    {"黑体", {kSans}},
-    {"Bodoni MT Black", {kDidone, kSerif}},
+    {"宋体", {kSerif, kSans}, 0.88},
+    {"微软雅黑", {kSans}, 1.06},
+    {"黑体", {kSans}, 0.88},
+    {"Bodoni MT Black", {kDidone, kSerif}, 0.88},
 };
 
-const QStringList& FamiliesFor(const std::string& AName) {
+const FontMapping& MappingFor(const std::string& AName) {
   const QString name = QString::fromStdString(AName);
   for (const FontMapping& mapping : kMappings) {
-    if (name.compare(QString::fromUtf8(mapping.Name), Qt::CaseInsensitive) == 0) return mapping.Families;
+    if (name.compare(QString::fromUtf8(mapping.Name), Qt::CaseInsensitive) == 0) return mapping;
   }
-  return kTahoma.Families;
+  return kTahoma;
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ void RegisterEmbeddedFonts() {
 
 QFont ToQFont(const TFont& AFont) {
   QFont font;
-  font.setFamilies(FamiliesFor(AFont.Name));
+  font.setFamilies(MappingFor(AFont.Name).Families);
   font.setPixelSize(qMax(1, AFont.Height));
   font.setBold(AFont.Style & fsBold);
   font.setItalic(AFont.Style & fsItalic);
@@ -73,3 +79,5 @@ QFont ToQFont(const TFont& AFont) {
   font.setHintingPreference(QFont::PreferVerticalHinting);
   return font;
 }
+
+double EmAscent(const TFont& AFont) { return MappingFor(AFont.Name).Ascent; }

@@ -6,5 +6,7 @@
 
 // The embedded face that stands in for the named font, at a pixel height.
 QFont ToQFont(const TFont& AFont);
+// How far below the top of its text cell the named font puts the baseline, in em.
+double EmAscent(const TFont& AFont);
 // Registers the embedded faces once (Application.Initialize does it).
 void RegisterEmbeddedFonts();

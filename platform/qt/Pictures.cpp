@@ -1,8 +1,8 @@
+#include "Pictures.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <map>
-
-#include "Pictures.h"
 
 namespace {
 QString ResourcePath(const std::string& AResource, bool ADouble) {
@@ -22,22 +22,48 @@ bool WantDouble(const std::string& AResource, qreal ADevicePixelRatio) {
 // Read as an image: loading a pixmap by name would also keep a copy in the toolkit's own pixmap
 // cache, out of reach of whoever means to let the picture go.
 QPixmap Decode(const std::string& AResource, bool ADouble) {
-  QPixmap pixmap = QPixmap::fromImage(QImage(ResourcePath(AResource, ADouble)));
+  QImageReader reader(ResourcePath(AResource, ADouble));
+  QImage largest;
+  do {
+    const QImage image = reader.read();
+    if (image.width() * image.height() > largest.width() * largest.height()) largest = image;
+  } while (reader.jumpToNextImage());
+  QPixmap pixmap = QPixmap::fromImage(largest);
   if (!pixmap.isNull()) pixmap.setDevicePixelRatio(ADouble ? 2.0 : 1.0);
   return pixmap;
 }
+
+const QPixmap& Stored(const std::string& AResource, bool ADouble) {
+  static std::map<std::pair<std::string, bool>, QPixmap> store;
+  const auto key = std::make_pair(AResource, ADouble);
+  if (auto it = store.find(key); it != store.end()) return it->second;
+  return store.emplace(key, Decode(AResource, ADouble)).first->second;
+}
 }  // namespace
 
-QPixmap DecodePicture(const std::string& AResource, qreal ADevicePixelRatio) {
-  return Decode(AResource, WantDouble(AResource, ADevicePixelRatio));
+PictureHolder::PictureHolder(Policy APolicy, std::string AResource)
+    : policy_(APolicy), resource_(std::move(AResource)) {}
+
+void PictureHolder::SetResource(const std::string& AResource) {
+  if (resource_ == AResource) return;
+  Release();
+  resource_ = AResource;
 }
 
-QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio) {
-  const bool wantDouble = WantDouble(AResource, ADevicePixelRatio);
-  static std::map<std::pair<std::string, bool>, QPixmap> cache;
-  const auto key = std::make_pair(AResource, wantDouble);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  return cache.emplace(key, Decode(AResource, wantDouble)).first->second;
+QPixmap PictureHolder::At(qreal ADevicePixelRatio) const {
+  if (resource_.empty()) return QPixmap();
+  const bool wantDouble = WantDouble(resource_, ADevicePixelRatio);
+  if (!holding_ || double_ != wantDouble) {
+    held_ = policy_ == Shared ? Stored(resource_, wantDouble) : Decode(resource_, wantDouble);
+    holding_ = true;
+    double_ = wantDouble;
+  }
+  return held_;
 }
 
-QSize PictureSize(const std::string& AResource) { return QImageReader(ResourcePath(AResource, false)).size(); }
+QSize PictureHolder::Size() const { return QImageReader(ResourcePath(resource_, false)).size(); }
+
+void PictureHolder::Release() const {
+  held_ = QPixmap();
+  holding_ = false;
+}

@@ -3,10 +3,31 @@
 #include <QPixmap>
 #include <string>
 
-// A picture from :/pictures/ at the given device pixel ratio (the @2x variant above 1), decoded
-// anew on every call; a null pixmap if it is missing.
-QPixmap DecodePicture(const std::string& AResource, qreal ADevicePixelRatio);
-// The same, decoded on first use and kept for the whole run: for glyphs and other small pictures.
-QPixmap LoadPicture(const std::string& AResource, qreal ADevicePixelRatio);
-// The size of a picture in logical pixels, read without decoding it.
-QSize PictureSize(const std::string& AResource);
+// One picture from :/pictures/, held the way its use wants:
+//   Shared  decoded on first use and kept for the whole run, one copy for every holder of the
+//           same picture: glyphs, button faces and other small pictures.
+//   Own     decoded by this holder when wanted and let go by Release(): whole screens of a few
+//           megabytes, hidden most of the time, and sources that only serve to make renderings.
+// A file with several sizes (an icon) gives its largest.
+class PictureHolder {
+public:
+  enum Policy { Shared, Own };
+  explicit PictureHolder(Policy APolicy, std::string AResource = {});
+
+  // Another picture: lets go of the one held.
+  void SetResource(const std::string& AResource);
+  const std::string& Resource() const { return resource_; }
+  // The picture at a device pixel ratio (the @2x variant above 1, where there is one); a null
+  // pixmap without a resource or when it is missing.
+  QPixmap At(qreal ADevicePixelRatio) const;
+  // The size in logical pixels, read without decoding.
+  QSize Size() const;
+  // Lets go of the decoded picture (a shared one stays in the program's store).
+  void Release() const;
+
+private:
+  Policy policy_;
+  std::string resource_;
+  mutable QPixmap held_;
+  mutable bool holding_ = false, double_ = false;
+};

@@ -1,6 +1,7 @@
 #include "StyleIcons.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -64,6 +65,17 @@ public:
     APainter->scale(ARect.width() / 32.0, ARect.height() / 32.0);
     PaintBadge(*APainter, color_, sign_);
     APainter->restore();
+  }
+
+  // The engine's default pixmap step paints into memory it never clears: start from transparent.
+  QPixmap pixmap(const QSize& ASize, QIcon::Mode AMode, QIcon::State AState) override {
+    QImage image(ASize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      paint(&painter, QRect(QPoint(0, 0), ASize), AMode, AState);
+    }
+    return QPixmap::fromImage(std::move(image));
   }
 
   QIconEngine* clone() const override { return new BadgeEngine(color_, sign_); }

@@ -20,9 +20,10 @@ rw_cleanup() {
 }
 trap rw_cleanup EXIT
 
-# Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY.
+# Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY; RW_SCREEN
+# sets its size (1280x1024x24).
 rw_start_x() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
   RW_PIDS+=($!)
   local i
   for ((i = 0; i < RW_DEADLINE * 10; i++)); do
@@ -48,9 +49,17 @@ rw_regex() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')
 
 # The id of the mapped window with exactly this caption, waiting for it to appear.
 rw_wait_window() {
-  local id
-  id=$(timeout "$RW_DEADLINE" xdotool search --sync --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) ||
-    true
+  local id= until=$((SECONDS + RW_DEADLINE))
+  # Asked again and again: xdotool gives up at once when a window vanishes while it looks.
+  while ((SECONDS <= until)); do
+    id=$(xdotool search --onlyvisible --name "$(rw_regex "$1")" 2>/dev/null | head -n1) || true
+    [ -z "$id" ] || break
+    if [ -n "${RW_APP:-}" ] && [[ $(ps -o stat= -p "$RW_APP" 2>/dev/null || echo Z) == Z* ]]; then
+      cat "$RW_TMP/app.err" >&2
+      rw_fail "the program ended while waiting for window '$1'"
+    fi
+    sleep 0.05
+  done
   [ -n "$id" ] || rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
   echo "$id"
 }
@@ -116,4 +125,40 @@ rw_shot() {
 
 rw_expect_eq() {
   [ "$1" = "$2" ] || rw_fail "$3: expected '$2', got '$1'"
+}
+
+# Starts a real, lightweight window manager (metacity) on the private X server and waits until it
+# manages the screen. Its settings stay in memory and it gets no session bus, so nothing of it
+# outlives the test.
+rw_start_wm() {
+  GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
+    >"$RW_TMP/wm.log" 2>&1 &
+  RW_PIDS+=($!)
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  cat "$RW_TMP/wm.log" >&2
+  rw_fail "the window manager did not start"
+}
+
+# One property of a window as xprop prints it after the '=' or ':' ("" when not set).
+rw_prop() { xprop -id "$1" "$2" 2>/dev/null | sed -n 's/^[^=:]*[=:] *//p' | head -n1; }
+
+# The window a window is transient for, as a number ("" when none).
+rw_transient_for() {
+  local id
+  id=$(rw_prop "$1" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*') || true
+  [ -z "$id" ] || printf '%d\n' "$id"
+}
+
+# The client windows bottom to top, as numbers, as the window manager stacks them.
+rw_stacking() { xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r w; do printf '%d\n' "$w"; done; }
+
+# Succeeds when the first window is stacked above the second.
+rw_above() {
+  local order
+  order=$(rw_stacking | grep -n -x -e "$1" -e "$2" | cut -d: -f2 | tr '\n' ' ')
+  [ "$order" = "$2 $1 " ]
 }

@@ -8,20 +8,29 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "Application.h"
 #include "FontMap.h"
 #include "MenuItem.h"
+#include "Pixels.h"
 #include "PopupMenu.h"
 #include "RzEdit.h"
+#include "RzLabel.h"
 #include "Windows.h"
+#include "sLabelFX.h"
 #include "主窗口.h"
 #include "分班进度窗.h"
 #include "导入名单进度窗.h"
@@ -248,6 +257,153 @@ TEST(TextCoverage, EveryControlOfEveryWindowIsCoveredByItsOwnFont) {
       }
     }
     EXPECT_GT(texts, 0) << "no texts found";
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where text lands: the named face puts its baseline one ascent below the top of its text cell,
+// the cell's top being the label's top (for a glow label, the top of the room inside the halo).
+// The stand-in glyph keeps its own height above that baseline; it lands within a pixel of where
+// the published ascent puts it (宋体 and 黑体 stand-ins a fraction lower: see the font map).
+
+// The first device row inside ADeviceRect with a pixel more than about a third covered by ink:
+// dark ink on a light ground, or light ink on a dark one; -1 when there is none.
+int FirstInkRow(const QImage& AImage, const QRect& ADeviceRect, bool ALightInk) {
+  for (int y = std::max(0, ADeviceRect.top()); y <= std::min(AImage.height() - 1, ADeviceRect.bottom()); ++y)
+    for (int x = std::max(0, ADeviceRect.left()); x <= std::min(AImage.width() - 1, ADeviceRect.right()); ++x) {
+      const QColor c = AImage.pixelColor(x, y);
+      if (ALightInk ? std::min({c.red(), c.green(), c.blue()}) > 95 : std::max({c.red(), c.green(), c.blue()}) < 160)
+        return y;
+    }
+  return -1;
+}
+
+constexpr int kBaseline = 100;
+
+// AText in the stand-in face of AFont, dark on white, with its baseline at logical row kBaseline.
+QImage TextOnBaseline(const TFont& AFont, const QString& AText, qreal ARatio) {
+  QImage image(QSize(800, 160) * ARatio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ARatio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setFont(ToQFont(AFont));
+  painter.setPen(Qt::black);
+  painter.drawText(QPoint(10, kBaseline), AText);
+  return image;
+}
+
+// How far the stand-in's ink of AText rises above its baseline, in device pixels.
+int InkAboveBaseline(const TFont& AFont, const QString& AText, qreal ARatio) {
+  const QImage text = TextOnBaseline(AFont, AText, ARatio);
+  return qRound(kBaseline * ARatio) - FirstInkRow(text, text.rect(), false);
+}
+
+struct TextForm : TForm {
+  explicit TextForm(TColor AColor) : TForm(Application, "TextForm") {
+    SetClientSize(420, 200);
+    SetColor(AColor);
+  }
+};
+
+TEST(TextPlacement, GlyphTopsLandOneNamedAscentBelowTheCellTop) {
+  struct Case {
+    const char* Face;
+    int Height;
+    TFontStyles Style;
+    double Ascent;  // the named face's published ascent, in em
+    const char* Text;
+    bool Glow;
+  };
+  const Case cases[] = {
+      {"微软雅黑", 29, fsBold, 1.06, "朗岳分班示范", false},
+      {"微软雅黑", 16, fsBold, 1.06, "LangyueFB2014DEMO", false},
+      {"微软雅黑", 32, fsBold, 1.06, "点这儿->", true},
+      {"微软雅黑", 12, 0, 1.06, "名单文件", false},
+      {"宋体", 13, fsBold, 0.86, "热线:(0)00012345678", false},
+      {"宋体", 12, 0, 0.86, "帐号", false},
+      {"黑体", 21, 0, 0.86, "朗岳分班示范-系统登录", false},
+      {"黑体", 12, 0, 0.86, "均衡分班  公平起点", false},
+      {"Tahoma", 11, 0, 1.00, "Tahoma 11", false},
+      {"Tahoma", 11, fsBold, 1.00, "Export", false},
+  };
+  constexpr int Top = 40;
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (const Case& c : cases) {
+      const TFont font{c.Face, c.Height, c.Glow ? clWhite : clBlack, c.Style};
+      SCOPED_TRACE(std::string(c.Face) + " " + std::to_string(c.Height) + " " + c.Text + " at " +
+                   std::to_string(int(ratio)) + "x");
+      // A glow label on a ground of its halo's colour: only its white text shows.
+      TextForm form(c.Glow ? clBlack : clWhite);
+      TControl* label = nullptr;
+      int cellTop = Top;
+      if (c.Glow) {
+        auto* glow = new TsLabelFX(&form, "Glow");
+        glow->SetShadowColor(clBlack);
+        label = glow;
+        cellTop += 19;
+      } else {
+        auto* plain = new TRzLabel(&form, "Label");
+        plain->SetTransparent(true);
+        label = plain;
+      }
+      label->SetBounds(10, Top, 400, c.Glow ? 100 : c.Height * 2);
+      label->SetCaption(c.Text);
+      label->SetFont(font);
+      form.Show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+      const QImage grab = harness::Grab(form.Widget(), ratio);
+      const int measured = FirstInkRow(grab, QRect(QPoint(10, 0) * ratio, QSize(400, 200) * ratio), c.Glow);
+      const double expected =
+          (cellTop + c.Ascent * c.Height) * ratio - InkAboveBaseline(font, QString::fromUtf8(c.Text), ratio);
+      EXPECT_NEAR(measured, expected, ratio) << "first ink row " << measured << ", expected about " << expected;
+      form.Hide();
+    }
+  }
+}
+
+// The rows measured against the original windows: the first row of each text's ink, in window
+// coordinates, from a grab of the label alone (its text over nothing but its shadow or halo).
+TEST(TextPlacement, TheWindowsTextsStartOnTheRowsOfTheOriginal) {
+  struct Row {
+    const char* Label;
+    int Row;
+  };
+  struct Window {
+    std::function<TForm*()> Create;
+    std::vector<Row> Rows;
+  };
+  const Window windows[] = {
+      {[] { return TForm::Create<TFM主窗口>(nullptr); },
+       {{"lbCHTopic", 21}, {"lbENTopic", 60}, {"指示1", 27}, {"指示3", 27}}},
+      {[] { return TForm::Create<TFM结果Excel>(nullptr); }, {{"指示2", 566}}},
+      // Defined 21 rows above the window: its text used to be cut off by the window's top edge.
+      {[] { return TForm::Create<TFM新建任务>(nullptr); }, {{"指示1", 4}}},
+  };
+  for (const Window& window : windows) {
+    const std::unique_ptr<TForm> form(window.Create());
+    form->Show();
+    for (const Row& expected : window.Rows) {
+      SCOPED_TRACE(form->Name() + "." + expected.Label);
+      TControl* label = harness::FindControl(form.get(), expected.Label);
+      ASSERT_NE(label, nullptr);
+      label->SetVisible(true);
+      QImage grab(label->Widget()->size(), QImage::Format_ARGB32_Premultiplied);
+      grab.fill(Qt::transparent);
+      label->Widget()->render(&grab, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
+      const bool glow = dynamic_cast<TsLabelFX*>(label) != nullptr;
+      int first = -1;
+      for (int y = 0; y < grab.height() && first < 0; ++y)
+        for (int x = 0; x < grab.width() && first < 0; ++x) {
+          const QColor c = grab.pixelColor(x, y);
+          // Glow: the white text, not its blue halo; otherwise anything the label paints.
+          if (glow ? c.alpha() > 200 && std::min({c.red(), c.green(), c.blue()}) > 200 : c.alpha() > 128) first = y;
+        }
+      ASSERT_GE(first, 0) << "no ink";
+      const int row = label->Widget()->mapTo(label->Widget()->window(), QPoint(0, first)).y();
+      EXPECT_NEAR(row, expected.Row, 1);
+      EXPECT_GE(row, 0) << "cut off by the window's top edge";
+    }
   }
 }
 

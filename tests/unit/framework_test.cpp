@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -19,15 +20,20 @@
 #include "ModalScript.h"
 #include "Pictures.h"
 #include "Pixels.h"
+#include "PopupMenu.h"
 #include "ProbeForm.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
+#include "RzMenuToolbarButton.h"
+#include "RzToolButton.h"
 #include "Shape.h"
 #include "ShowWatcher.h"
 #include "Timer.h"
 #include "UserInput.h"
 #include "Windows.h"
+#include "sAlphaImageList.h"
+#include "sImage.h"
 #include "sLabelFX.h"
 
 using namespace harness;
@@ -233,6 +239,41 @@ TEST(Form, OnShowRunsEachTimeTheFormBecomesVisibleBeforeItAppears) {
   EXPECT_EQ(probe.Shown, 3);
 }
 
+// A window opened while another is up belongs to it (the window system's transient hint: no
+// taskbar entry, never covered by it); one opened alone is a normal window with its own entry.
+TEST(Form, WindowsOpenedWhileAnotherIsUpAreTransientForIt) {
+  TProbe* main = nullptr;
+  Application->CreateForm(main);
+  const auto ownerOf = [](TForm* AForm) {
+    AForm->Show();
+    const QWindow* window = AForm->Widget()->windowHandle();
+    return window ? window->transientParent() : nullptr;
+  };
+
+  TProbe alone(Application, {.caption = "alone", .border = bsDialog});
+  EXPECT_EQ(ownerOf(&alone), nullptr);
+  EXPECT_EQ(alone.Widget()->windowType(), Qt::Window);
+  alone.Hide();
+
+  main->Show();
+  const QWindow* mainWindow = main->Widget()->windowHandle();
+  for (const TBorderStyle border : {bsSingle, bsDialog, bsNone}) {
+    SCOPED_TRACE(testing::Message() << "border style " << border);
+    TProbe owned(main, {.caption = "owned", .border = border});
+    EXPECT_EQ(ownerOf(&owned), mainWindow);
+    EXPECT_EQ(owned.Widget()->windowType(), Qt::Dialog);
+    EXPECT_EQ(owned.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint), border == bsNone);
+  }
+
+  // Owned by the application, it belongs to the main window only when that owns the taskbar button.
+  for (const bool onTaskBar : {false, true}) {
+    SCOPED_TRACE(testing::Message() << "MainFormOnTaskBar " << onTaskBar);
+    Application->SetMainFormOnTaskBar(onTaskBar);
+    TProbe other(Application, {.caption = "other"});
+    EXPECT_EQ(ownerOf(&other), onTaskBar ? mainWindow : nullptr);
+  }
+}
+
 TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   auto ticks = std::make_shared<int>(0);
   auto* probe = new TProbe(Application);
@@ -248,6 +289,87 @@ TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   const int atFree = *ticks;
   QTest::qWait(100);
   EXPECT_EQ(*ticks, atFree);
+}
+
+// ---------------------------------------------------------------------------------------------
+// References between components: whichever goes first, nothing is left pointing at it.
+
+namespace {
+// A window whose controls point at an image list, a menu and a cancel button that live apart.
+struct ReferringForm : TForm {
+  TComponent Shelf{nullptr, "Shelf"};  // owns what the controls point at, freed on its own
+  TsAlphaImageList* Images = new TsAlphaImageList(&Shelf, "Images");
+  TPopupMenu* Menu = new TPopupMenu(&Shelf, "Menu");
+  TRzToolButton* Tool;
+  TsImage* Picture;
+  TRzMenuToolbarButton* Dropper;
+  TRzButton* Escape;
+
+  ReferringForm() : TForm(Application, "ReferringForm") {
+    SetClientSize(300, 120);
+    SetColor(clWhite);
+    Images->SetSize(32, 32);
+    Images->Add("list_0_toggle.png", ifPNG, "切换");
+    Menu->Add("Item1", "项目");
+    Tool = new TRzToolButton(this, "Tool");
+    Tool->SetBounds(10, 10, 60, 60);
+    Tool->SetImages(Images);
+    Tool->SetDisabledImages(Images);
+    Tool->SetImageIndex(0);
+    Picture = new TsImage(this, "Picture");
+    Picture->SetBounds(80, 10, 32, 32);
+    Picture->SetImages(Images);
+    Picture->SetImageIndex(0);
+    Dropper = new TRzMenuToolbarButton(this, "Dropper");
+    Dropper->SetBounds(130, 10, 80, 30);
+    Dropper->SetDropDownMenu(Menu);
+    Escape = new TRzButton(this, "Escape");
+    Escape->SetBounds(220, 10, 70, 30);
+    SetCancelButton(Escape);
+  }
+};
+}  // namespace
+
+TEST(References, AControlOutlivesWhatItPointsAt) {
+  ReferringForm form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  const QRect picture(80, 10, 32, 32);
+  ASSERT_LT(CountNear(Grab(form.Widget()), picture, Qt::white, 0), 32 * 32) << "the list's picture was not drawn";
+  int escapes = 0, drops = 0;
+  form.Escape->OnClick = [&](TObject*) { ++escapes; };
+  form.Dropper->OnClick = [&](TObject*) { ++drops; };  // runs only for a button without a menu
+
+  delete form.Images;
+  delete form.Menu;
+  delete form.Escape;
+
+  EXPECT_EQ(form.CancelButton(), nullptr);
+  EXPECT_EQ(form.Dropper->DropDownMenu(), nullptr);
+  form.Tool->SetEnabled(false);  // the disabled look reads the other list
+  const QImage image = Grab(form.Widget());
+  EXPECT_EQ(CountNear(image, picture, Qt::white, 0), 32 * 32) << "a freed list's picture is still drawn";
+  PressKey(form.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(escapes, 0);
+  Click(form.Dropper);
+  EXPECT_EQ(drops, 1) << "the button still acts as if it had a menu";
+}
+
+TEST(References, WhatAControlPointedAtOutlivesTheControl) {
+  ReferringForm form;
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.Widget()));
+  delete form.Tool;
+  delete form.Picture;
+  delete form.Dropper;
+  // Freeing the list and the menu now must not tell the controls that are gone.
+  delete form.Images;
+  delete form.Menu;
+  EXPECT_TRUE(form.Shelf.Components().empty());
+  int escapes = 0;
+  form.Escape->OnClick = [&](TObject*) { ++escapes; };
+  PressKey(form.Widget(), Qt::Key_Escape);
+  EXPECT_EQ(escapes, 1) << "the cancel button was forgotten while it still lives";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -350,8 +472,11 @@ TEST(Image, DrawsItsPictureAgainAfterBeingHiddenAndUnderAModalWindow) {
   auto* image = new TImage(&probe, "Image1");
   image->SetBounds(190, 30, 110, 69);  // the banner's top-left corner, clear of the buttons
   image->SetPicture({"login_banner.jpg", "banner"});
-  const QImage banner =
-      DecodePicture("login_banner.jpg", 1.0).toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 110, 69);
+  const QImage banner = PictureHolder(PictureHolder::Own, "login_banner.jpg")
+                            .At(1.0)
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32)
+                            .copy(0, 0, 110, 69);
   ASSERT_EQ(banner.size(), QSize(110, 69));
   const QRect area(190, 30, 110, 69);
   const auto drawn = [&](QWidget* AWindow) { return Grab(AWindow).copy(area).convertToFormat(QImage::Format_RGB32); };
@@ -408,7 +533,7 @@ TEST(Decorations, ClicksPassThroughAndButtonsStayOnTop) {
 
   const QImage image = Grab(probe.Widget());
   Keep(image, "framework_decorations");
-  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0)));  // the button's face, not the shape
+  EXPECT_FALSE(Near(ColorAt(image, {50, 72}), QColor(0, 255, 0), 12));  // the button's face, not the shape
   EXPECT_TRUE(Near(ColorAt(image, {5, 72}), QColor(255, 0, 0), 40));  // the pen around it
   probe.Hide();
 }

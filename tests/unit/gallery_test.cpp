@@ -13,6 +13,7 @@
 
 #include "Application.h"
 #include "Colors.h"
+#include "Pixels.h"
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
@@ -27,6 +28,8 @@
 #include "sLabelFX.h"
 
 namespace {
+
+using harness::Near;
 
 constexpr TColor HeadTop = 10710832, HeadBottom = 13410400, BodyBottom = 16314857;
 constexpr TColor LoginFace = 16512234, PaleFrame = 15786704, DarkFrame = 11434037;
@@ -54,7 +57,7 @@ struct Gallery : TForm {
   TButtonControl* focused = nullptr;  // takes the focus once the form is shown
 
   Gallery() : TForm(Application, "Gallery") {
-    SetClientSize(940, 520);
+    SetClientSize(1004, 520);
     SetColor(clBtnFace);
     icons = new TsAlphaImageList(this, "sAlphaImageList1");
     icons->SetSize(40, 40);
@@ -70,7 +73,7 @@ struct Gallery : TForm {
 
   void BuildHead() {
     head = new TRzPanel(this, "plHead");
-    head->SetBounds(0, 0, 940, 77);
+    head->SetBounds(0, 0, 1004, 77);
     head->SetGradient(HeadTop, HeadBottom);
     auto* topic = new TRzLabel(head, "lbCHTopic");
     topic->SetBounds(12, 16, 177, 42);
@@ -85,9 +88,11 @@ struct Gallery : TForm {
     english->SetCaption("LangyueFB2014DEMO");
     english->SetFont(FontOf("微软雅黑", 16, clBlack, fsBold));
     english->SetTransparent(true);
-    const char* captions[] = {"新建任务", "一键分班", "导出结果", "导出结果"};
-    const int entries[] = {6, 2, 4, 4};
-    for (int i = 0; i < 4; ++i) {
+    // Normal, hot, pressed; disabled without a disabled picture of its own (greyed) and with
+    // one (the same entry, drawn as it is).
+    const char* captions[] = {"新建任务", "一键分班", "导出结果", "导出结果", "导出结果"};
+    const int entries[] = {6, 2, 4, 4, 4};
+    for (int i = 0; i < 5; ++i) {
       auto* tool = new TRzToolButton(head, "Tool");
       tool->SetBounds(200 + 64 * i, 18, 60, 56);
       tool->SetCaption(captions[i]);
@@ -100,18 +105,19 @@ struct Gallery : TForm {
       tool->SetSelectionColors(clBlack, clBlack);
       if (i == 1) MakeHot(tool);
       if (i == 2) HoldDown(tool);
-      if (i == 3) tool->SetEnabled(false);
+      if (i == 4) tool->SetDisabledIndex(4);
+      if (i >= 3) tool->SetEnabled(false);
     }
     for (int i = 0; i < 2; ++i) {
       auto* image = new TsImage(head, "sImage");
-      image->SetBounds(470 + 50 * i, 18, 40, 40);
+      image->SetBounds(534 + 50 * i, 18, 40, 40);
       image->SetImages(icons);
       image->SetImageIndex(1);
       image->SetGrayed(i == 1);
       image->SetBlend(i == 1 ? 30 : 0);
     }
     glowDark = new TsLabelFX(head, "指示1");
-    glowDark->SetBounds(560, 2, 174, 82);
+    glowDark->SetBounds(624, 2, 174, 82);
     glowDark->SetCaption("<-点这儿");
     glowDark->SetFont(FontOf("微软雅黑", 32, clWindowText, fsBold));
     glowDark->SetShadowColor(clBlue);
@@ -119,7 +125,7 @@ struct Gallery : TForm {
     const char* menus[] = {"系统", "系统", "帮助"};
     for (int i = 0; i < 3; ++i) {
       auto* button = new TRzMenuToolbarButton(head, "Menu");
-      button->SetBounds(740 + 52 * i, 5, 49, 21);
+      button->SetBounds(804 + 52 * i, 5, 49, 21);
       button->SetCaption(menus[i]);
       button->SetFont(FontOf("Tahoma", 11, clWhite, fsBold));
       button->SetShowArrow(false);
@@ -128,14 +134,14 @@ struct Gallery : TForm {
       if (i == 2) button->SetEnabled(false);
     }
     auto* phone = new TsImage(head, "sImage1");
-    phone->SetBounds(740, 30, 16, 16);
+    phone->SetBounds(804, 30, 16, 16);
     phone->SetPicture({"glyph_phone.png", "telephone"});
     auto* qq = new TsImage(head, "sImage2");
-    qq->SetBounds(740, 50, 16, 16);
+    qq->SetBounds(804, 50, 16, 16);
     qq->SetPicture({"glyph_messenger.png", "messenger"});
     qq->SetStretch(true);
     auto* hotline = new TRzLabel(head, "RzLabel4");
-    hotline->SetBounds(760, 31, 170, 14);
+    hotline->SetBounds(824, 31, 170, 14);
     hotline->SetCaption("热线:(0)13800000000");
     hotline->SetFont(FontOf("宋体", 13, clRed, fsBold));
     hotline->SetTransparent(true);
@@ -146,7 +152,7 @@ struct Gallery : TForm {
 
   void BuildBody() {
     body = new TRzPanel(this, "RzPanel1");
-    body->SetBounds(0, 77, 940, 150);
+    body->SetBounds(0, 77, 1004, 150);
     body->SetGradient(HeadBottom, BodyBottom);
     auto* start = new TRzShapeButton(body, "btn分班之旅");
     start->SetBounds(10, 10, 241, 58);
@@ -198,14 +204,14 @@ struct Gallery : TForm {
 
   void BuildLogin() {
     login = new TRzPanel(this, "RzPanel2");
-    login->SetBounds(0, 227, 940, 150);
+    login->SetBounds(0, 227, 1004, 150);
     login->SetColor(LoginFace);
     login->SetBorderOuter(fsFlatRounded);
     login->SetBorderSides(sdTop);
     login->SetBorderColor(clWhite);
     login->SetBorderShadow(LoginFace);
     auto* band = new TRzPanel(login, "RzPanel4");
-    band->SetBounds(0, 2, 940, 14);
+    band->SetBounds(0, 2, 1004, 14);
     band->SetGradient(15849908, LoginFace);
     const char* texts[] = {"(示意帐号)", "20140101", "可以编辑"};
     for (int i = 0; i < 3; ++i) {
@@ -307,11 +313,6 @@ void ForEachPixel(const QImage& AImage, const TControl* AControl, const QRect& A
     for (int x = 0; x < ARect.width() * ratio; ++x) AVisit(AImage.pixelColor(origin + QPoint(x, y)));
 }
 
-bool Near(const QColor& A, const QColor& B, int ATolerance) {
-  return std::abs(A.red() - B.red()) <= ATolerance && std::abs(A.green() - B.green()) <= ATolerance &&
-         std::abs(A.blue() - B.blue()) <= ATolerance;
-}
-
 int Blueness(const QColor& AColor) { return AColor.blue() - std::max(AColor.red(), AColor.green()); }
 
 class GalleryTest : public ::testing::TestWithParam<qreal> {
@@ -395,12 +396,13 @@ TEST_P(GalleryTest, ToolButtonLooksDiffer) {
   std::vector<TControl*> tools;
   for (TControl* control : gallery->head->Controls())
     if (dynamic_cast<TRzToolButton*>(control)) tools.push_back(control);
-  ASSERT_EQ(tools.size(), 4u);
+  ASSERT_EQ(tools.size(), 5u);
   const QColor normal = At(image_, tools[0], 3, 3);
   EXPECT_NE(At(image_, tools[1], 3, 3), normal) << "hot face";
   EXPECT_NE(At(image_, tools[2], 3, 3), normal) << "pressed face";
   EXPECT_NE(At(image_, tools[2], 3, 3), At(image_, tools[1], 3, 3)) << "pressed is not hot";
-  // The same spreadsheet glyph: green when pressed, greys only when disabled.
+  // The same spreadsheet glyph: green when pressed; disabled, greyed without a disabled picture
+  // of its own and green with one.
   const auto green = [&](TControl* AControl) {
     int count = 0;
     ForEachPixel(image_, AControl, QRect(10, 2, 40, 40),
@@ -409,6 +411,7 @@ TEST_P(GalleryTest, ToolButtonLooksDiffer) {
   };
   EXPECT_GT(green(tools[2]), 20);
   EXPECT_EQ(green(tools[3]), 0);
+  EXPECT_GT(green(tools[4]), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, GalleryTest, ::testing::Values(1.0, 2.0),

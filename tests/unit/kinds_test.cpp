@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
 #include "Application.h"
+#include "Image.h"
 #include "MenuItem.h"
 #include "Pictures.h"
+#include "Pixels.h"
 #include "PopupMenu.h"
 #include "RzBitBtn.h"
 #include "RzEdit.h"
@@ -24,6 +27,8 @@
 #include "sAlphaImageList.h"
 
 namespace {
+
+using harness::Near;
 
 struct TestForm : TForm {
   TestForm() : TForm(Application, "TestForm") {
@@ -40,11 +45,6 @@ std::unique_ptr<TestForm> ShownForm(TestForm* AForm) {
 }
 
 QImage GrabOf(const TControl* AControl) { return AControl->Widget()->grab().toImage(); }
-
-bool Near(const QColor& A, const QColor& B, int ATolerance = 10) {
-  return std::abs(A.red() - B.red()) <= ATolerance && std::abs(A.green() - B.green()) <= ATolerance &&
-         std::abs(A.blue() - B.blue()) <= ATolerance;
-}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -97,14 +97,14 @@ TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
     button->SetBitmaps({c.Up, "face"}, {c.Down, "face"});
     int clicks = 0;
     button->OnClick = [&](TObject*) { ++clicks; };
-    const QSize face = PictureSize(c.Up);
+    const QSize face = PictureHolder(PictureHolder::Shared, c.Up).Size();
     ASSERT_TRUE(face.isValid()) << c.Up;
     const QPoint clear(c.Transparent.x(), c.Transparent.y() < 0 ? face.height() - 1 : c.Transparent.y());
     const QPoint middle(face.width() / 2, face.height() / 2);
 
     const QImage rest = GrabOf(panel);
-    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0))) << c.Up << ": not drawn";
-    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0))) << c.Up << ": face drawn";
+    EXPECT_TRUE(Near(rest.pixelColor(QPoint(20, 20) + clear), QColor(0, 255, 0), 10)) << c.Up << ": not drawn";
+    EXPECT_FALSE(Near(rest.pixelColor(QPoint(20, 20) + middle), QColor(0, 255, 0), 10)) << c.Up << ": face drawn";
 
     QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, clear);
     EXPECT_EQ(clicks, 0) << c.Up << ": a click on a transparent pixel";
@@ -167,7 +167,8 @@ TEST(BitBtn, ShowsTheLeftGlyphHalfWhenEnabledAndTheRightOneWhenDisabled) {
     button->SetMargin(0);
     button->SetSpacing(0);
     button->SetEnabled(c.Enabled);
-    const QImage picture = LoadPicture(c.Shown, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        PictureHolder(PictureHolder::Shared, c.Shown).At(1.0).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(picture.isNull()) << c.Shown;
     const QImage grab = GrabOf(button);
     // Margin 0: the glyph sits at the left edge inside the frame, centred vertically.
@@ -261,6 +262,101 @@ TEST(ToolButton, ReleaseOutsideDoesNotClick) {
   QTest::mouseRelease(tool->Widget(), Qt::LeftButton, {}, QPoint(200, 28));
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(tool->Pressed());
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct DisabledPictureCase {
+  const char* What;
+  bool Enabled;
+  bool DisabledList;  // DisabledImages set
+  int DisabledIndex;
+  int Shown;  // the list entry drawn
+  bool Greyed;
+};
+
+// A disabled tool button draws its own disabled picture as given; only a button without one
+// greys its normal picture.
+TEST(ToolButton, DisabledDrawsItsOwnDisabledPictureAndGreysOnlyWithoutOne) {
+  const DisabledPictureCase cases[] = {
+      {"enabled", true, true, 1, 4, false},
+      {"same entry for both (the export button)", false, true, 4, 4, false},
+      {"a disabled entry of its own", false, true, 1, 1, false},
+      {"a disabled list but no entry (the placement button)", false, true, -1, 4, true},
+      {"no disabled list", false, false, 1, 4, true},
+  };
+  auto form = ShownForm(new TestForm);
+  auto* icons = new TsAlphaImageList(form.get(), "Icons");
+  icons->SetSize(40, 40);
+  for (const char* file : {"list_0_toggle.png", "list_1_schedule.png", "list_2_colorwheel.png", "list_3_folder.ico",
+                           "list_4_spreadsheet.ico"})
+    icons->Add(file, QString(file).endsWith(".ico") ? ifICO : ifPNG, file);
+  // What the list draws for an entry on a flat face, greyed or not.
+  const auto expected = [&](const QColor& AFace, int AIndex, bool AGreyed) {
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(AFace);
+    QPainter painter(&image);
+    icons->Draw(painter, QRect(0, 0, 40, 40), AIndex, AGreyed);
+    return image;
+  };
+  const auto matching = [](const QImage& AGrab, const QImage& APicture) {
+    int count = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) count += Near(AGrab.pixelColor(10 + x, 8 + y), APicture.pixelColor(x, y), 6);
+    return count;
+  };
+  for (const DisabledPictureCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto* tool = new TRzToolButton(form.get(), "Tool");
+    tool->SetBounds(100, 10, 60, 56);  // no caption: the 40 x 40 glyph centred at 10, 8
+    tool->SetShowCaption(false);
+    tool->SetImages(icons);
+    tool->SetImageIndex(4);
+    if (c.DisabledList) tool->SetDisabledImages(icons);
+    tool->SetDisabledIndex(c.DisabledIndex);
+    tool->SetEnabled(c.Enabled);
+    const QImage grab = GrabOf(tool).convertToFormat(QImage::Format_ARGB32);
+    const QColor face = grab.pixelColor(2, 2);
+    EXPECT_GE(matching(grab, expected(face, c.Shown, c.Greyed)), 40 * 40 * 95 / 100);
+    EXPECT_LT(matching(grab, expected(face, c.Shown, !c.Greyed)), 40 * 40 * 80 / 100)
+        << "greyed and ungreyed are told apart";
+    delete tool;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// A stretched picture drops or repeats whole rows, as the original stretches: the 1-px rules
+// of the new-task screenshot (686 x 425 drawn into 686 x 424) stay single rows of their own
+// colour over white, at 1x and (from the 2x picture) at 2x, with no half-tone rows.
+TEST(Image, StretchedScreenshotKeepsItsOnePixelRulesSharp) {
+  const QColor white(Qt::white), rule(0xE0, 0xE5, 0xEB);
+  auto form = ShownForm(new TestForm);
+  form->SetClientSize(700, 440);
+  auto* image = new TImage(form.get(), "Image1");
+  image->SetBounds(0, 0, 686, 424);
+  image->SetStretch(true);
+  image->SetPicture({"newtask_before_import.png", "screenshot"});
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage grab = harness::Grab(form->Widget(), ratio);
+    // Column 400 runs through white cells ruled every 20 rows from row 102 to 182.
+    const int x = qRound(400 * ratio);
+    int rules = 0, run = 0;
+    for (int y = qRound(95 * ratio); y < qRound(195 * ratio); ++y) {
+      const QColor c = grab.pixelColor(x, y);
+      const bool isRule = harness::Near(c, rule, 3);
+      ASSERT_TRUE(isRule || harness::Near(c, white, 3)) << "half-tone row " << y << ": " << c.name().toStdString();
+      if (isRule) {
+        ++run;
+        EXPECT_LE(run, ratio) << "a rule spread over more rows at row " << y;
+      } else {
+        rules += run > 0;
+        run = 0;
+      }
+    }
+    EXPECT_GE(rules, 4);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,11 +3,14 @@
 // message boxes and menu as a person sees them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 
 #include "Application.h"
 #include "Colors.h"
@@ -210,6 +213,39 @@ TEST_F(StyleTest, MessageBoxesAndMenuWearTheStyle) {
   EXPECT_GT(darkest, 110);
   EXPECT_LT(darkest, 200) << "the caption is drawn at all";
   harness::Keep(image, "style_menu_disabled_items");
+}
+
+// A badge lands on memory that earlier pictures of the same size have just freed; whatever lies
+// outside its disc must come out transparent, at every pixel ratio the boxes ask for.
+TEST_F(StyleTest, MessageBoxBadgesStartFromTransparentPixelsOnReusedMemory) {
+  ASSERT_TRUE(TStyleManager::TrySetStyle("Sapphire Kamri", false));
+  const QStyle::StandardPixmap badges[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxQuestion,
+                                           QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxCritical};
+  for (const qreal ratio : {1.0, 2.0}) {
+    for (const QStyle::StandardPixmap badge : badges) {
+      SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", badge " << badge);
+      const QSize device = QSize(32, 32) * ratio;
+      for (int round = 0; round < 8; ++round) {
+        QImage dirt(device, QImage::Format_ARGB32_Premultiplied);
+        dirt.fill(QColor(200, 30, 160));
+      }
+      const QImage image = QApplication::style()->standardIcon(badge).pixmap(QSize(32, 32), ratio).toImage();
+      ASSERT_EQ(image.size(), device);
+      // Outside the disc's rim (radius 14 of 32, plus a pixel for the pen and anti-aliasing).
+      int opaqueOutside = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QPointF centre(16 * ratio, 16 * ratio);
+          const QPointF offset = QPointF(x + 0.5, y + 0.5) - centre;
+          if (std::hypot(offset.x(), offset.y()) > 15.5 * ratio && qAlpha(image.pixel(x, y)) != 0) ++opaqueOutside;
+        }
+      EXPECT_EQ(opaqueOutside, 0);
+      EXPECT_GT(qAlpha(image.pixel(device.width() / 2, device.height() / 2)), 250) << "the badge is drawn at all";
+    }
+  }
+  const QImage box =
+      QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(QSize(32, 32), 2.0).toImage();
+  harness::Keep(box.scaled(box.size() * 4), "style_badge_information_2x_zoomed");
 }
 
 }  // namespace

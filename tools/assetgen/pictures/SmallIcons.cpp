@@ -1,9 +1,9 @@
 #include "SmallIcons.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 
 #include "FontBook.h"
+#include "IconKit.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ public:
 private:
   QPainter& painter_;
 };
-
-QLinearGradient Vertical(qreal ATop, qreal ABottom, const QColor& AFrom, const QColor& ATo) {
-  QLinearGradient gradient(0, ATop, 0, ABottom);
-  gradient.setColorAt(0, AFrom);
-  gradient.setColorAt(1, ATo);
-  return gradient;
-}
 
 void Sheet(QPainter& APainter, const QRectF& ARect, const QColor& ALines) {
   APainter.setPen(QPen(QColor(0x70, 0x80, 0x94), 1));
@@ -65,7 +58,7 @@ void CurvedArrow(QPainter& APainter, bool AClockwise, const QColor& AColor) {
 void SmallIcons::OpenFolder(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0xB0, 0x80, 0x20), 1));
-  APainter.setBrush(Vertical(3, 14, QColor(0xFF, 0xE0, 0x8A), QColor(0xF0, 0xB8, 0x40)));
+  APainter.setBrush(IconKit::Vertical(3, 14, QColor(0xFF, 0xE0, 0x8A), QColor(0xF0, 0xB8, 0x40)));
   QPainterPath back;
   back.moveTo(1.5, 13.5);
   back.lineTo(1.5, 3.5);
@@ -75,7 +68,7 @@ void SmallIcons::OpenFolder(QPainter& APainter, const QRectF& ARect) {
   back.lineTo(13.5, 13.5);
   back.closeSubpath();
   APainter.drawPath(back);
-  APainter.setBrush(Vertical(7, 14, QColor(0xFF, 0xF0, 0xB8), QColor(0xF7, 0xCB, 0x5E)));
+  APainter.setBrush(IconKit::Vertical(7, 14, QColor(0xFF, 0xF0, 0xB8), QColor(0xF7, 0xCB, 0x5E)));
   QPolygonF front;
   front << QPointF(1.5, 13.5) << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5);
   APainter.drawPolygon(front);
@@ -97,7 +90,7 @@ void SmallIcons::Printer(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   ::Sheet(APainter, QRectF(4.5, 1.5, 7, 6), QColor(0xA0, 0xAE, 0xC0));
   APainter.setPen(QPen(QColor(0x4A, 0x55, 0x63), 1));
-  APainter.setBrush(Vertical(6, 13, QColor(0xDD, 0xE2, 0xE8), QColor(0x8E, 0x99, 0xA6)));
+  APainter.setBrush(IconKit::Vertical(6, 13, QColor(0xDD, 0xE2, 0xE8), QColor(0x8E, 0x99, 0xA6)));
   APainter.drawRoundedRect(QRectF(1.5, 6.5, 13, 6), 1.5, 1.5);
   APainter.setBrush(Qt::white);
   APainter.drawRect(QRectF(4.5, 10.5, 7, 4));
@@ -109,7 +102,7 @@ void SmallIcons::Printer(QPainter& APainter, const QRectF& ARect) {
 void SmallIcons::Sheet(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0x1E, 0x6B, 0x3A), 1));
-  APainter.setBrush(Vertical(1, 15, QColor(0x5F, 0xC0, 0x7C), QColor(0x25, 0x8A, 0x4A)));
+  APainter.setBrush(IconKit::Vertical(1, 15, QColor(0x5F, 0xC0, 0x7C), QColor(0x25, 0x8A, 0x4A)));
   APainter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
   APainter.setPen(Qt::NoPen);
   APainter.setBrush(Qt::white);
@@ -121,7 +114,7 @@ void SmallIcons::Students(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   const auto person = [&](qreal AX, qreal AY, qreal AScale, const QColor& ALight, const QColor& ADark) {
     APainter.setPen(QPen(ADark, 0.8));
-    APainter.setBrush(Vertical(AY, AY + 8 * AScale, ALight, ADark));
+    APainter.setBrush(IconKit::Vertical(AY, AY + 8 * AScale, ALight, ADark));
     APainter.drawEllipse(QPointF(AX, AY + 2.6 * AScale), 2.6 * AScale, 2.6 * AScale);
     QPainterPath body;
     body.moveTo(AX - 4.6 * AScale, AY + 10.5 * AScale);
@@ -147,7 +140,7 @@ void SmallIcons::Chart(QPainter& APainter, const QRectF& ARect) {
               {11.5, 6, QColor(0x9C, 0xD0, 0x8A), QColor(0x3E, 0x8A, 0x36)}};
   for (const auto& bar : bars) {
     APainter.setPen(QPen(bar.Dark, 0.8));
-    APainter.setBrush(Vertical(bar.Top, 14, bar.Light, bar.Dark));
+    APainter.setBrush(IconKit::Vertical(bar.Top, 14, bar.Light, bar.Dark));
     APainter.drawRect(QRectF(bar.X, bar.Top, 3, 14 - bar.Top));
   }
 }
@@ -155,7 +148,7 @@ void SmallIcons::Chart(QPainter& APainter, const QRectF& ARect) {
 void SmallIcons::Save(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0x24, 0x45, 0x78), 1));
-  APainter.setBrush(Vertical(1, 15, QColor(0x6A, 0x9C, 0xDE), QColor(0x2F, 0x5F, 0xA8)));
+  APainter.setBrush(IconKit::Vertical(1, 15, QColor(0x6A, 0x9C, 0xDE), QColor(0x2F, 0x5F, 0xA8)));
   APainter.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1.5, 1.5);
   APainter.setBrush(Qt::white);
   APainter.drawRect(QRectF(4, 1.5, 8, 5));
@@ -176,7 +169,7 @@ void SmallIcons::Redo(QPainter& APainter, const QRectF& ARect) {
 void SmallIcons::Paste(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0x7A, 0x55, 0x25), 1));
-  APainter.setBrush(Vertical(2, 15, QColor(0xE2, 0xB8, 0x70), QColor(0xB5, 0x82, 0x3A)));
+  APainter.setBrush(IconKit::Vertical(2, 15, QColor(0xE2, 0xB8, 0x70), QColor(0xB5, 0x82, 0x3A)));
   APainter.drawRoundedRect(QRectF(1.5, 2.5, 10, 12), 1.2, 1.2);
   APainter.setBrush(QColor(0xC8, 0xCF, 0xD8));
   APainter.drawRoundedRect(QRectF(4, 1.5, 5, 3), 1, 1);
@@ -195,7 +188,7 @@ void SmallIcons::Filter(QPainter& APainter, const QRectF& ARect) {
   funnel << QPointF(1.5, 2.5) << QPointF(14.5, 2.5) << QPointF(9.5, 8.5) << QPointF(9.5, 14) << QPointF(6.5, 12.5)
          << QPointF(6.5, 8.5);
   APainter.setPen(QPen(QColor(0x3A, 0x4A, 0x60), 1));
-  APainter.setBrush(Vertical(2, 14, QColor(0xF4, 0xF7, 0xFB), QColor(0x9A, 0xB0, 0xCC)));
+  APainter.setBrush(IconKit::Vertical(2, 14, QColor(0xF4, 0xF7, 0xFB), QColor(0x9A, 0xB0, 0xCC)));
   APainter.drawPolygon(funnel);
 }
 
@@ -253,7 +246,7 @@ void SmallIcons::Balance(QPainter& APainter, const QRectF& ARect) {
 void SmallIcons::Info(QPainter& APainter, const QRectF& ARect) {
   Box box(APainter, ARect);
   APainter.setPen(QPen(QColor(0x1F, 0x5B, 0xA8), 1));
-  APainter.setBrush(Vertical(1, 15, QColor(0x6F, 0xAE, 0xEF), QColor(0x22, 0x66, 0xBE)));
+  APainter.setBrush(IconKit::Vertical(1, 15, QColor(0x6F, 0xAE, 0xEF), QColor(0x22, 0x66, 0xBE)));
   APainter.drawEllipse(QPointF(8, 8), 6.5, 6.5);
   APainter.setPen(Qt::NoPen);
   APainter.setBrush(Qt::white);
