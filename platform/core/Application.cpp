@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QPointer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +12,9 @@
 #include <malloc.h>
 #endif
 
+#include "AccessibleFactory.h"
 #include "DisplayCheck.h"
+#include "FocusReturn.h"
 #include "FontMap.h"
 #include "MessageDialog.h"
 
@@ -58,6 +61,7 @@ void TApplication::Initialize() {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(ApplicationIcon());
   RegisterEmbeddedFonts();
+  InstallAccessibility();
   // Message boxes and menus speak in the system UI face of the original platform.
   QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
 }
@@ -75,6 +79,9 @@ void TApplication::LeaveModalLoop(void* ALoop) {
 
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
   QWidget* parent = QApplication::activeModalWidget();
+  QPointer<QWidget> below = WindowWithKeyboard(mainForm_ && mainForm_->Showing() ? mainForm_->Widget() : nullptr);
   MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
-  return box.Run();
+  const int result = box.Run();
+  ReturnFocusTo(below);
+  return result;
 }
