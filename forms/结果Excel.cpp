@@ -36,7 +36,7 @@ TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Exce
   RzMenuToolbarButton2 = new TRzMenuToolbarButton(this, "RzMenuToolbarButton2");
   RzMenuToolbarButton2->SetBounds(1020, 2, 28, 21);
   RzMenuToolbarButton2->SetAnchors(akTop | akRight);
-  RzMenuToolbarButton2->SetGlyph({"glyph_cross.png", "关闭"});
+  RzMenuToolbarButton2->SetGlyph({"glyph_cross.png", "关闭（叉号）"});
   RzMenuToolbarButton2->SetFont(TFont{"Tahoma", 11, clWhite, fsBold});
   RzMenuToolbarButton2->SetShowArrow(false);
   RzMenuToolbarButton2->OnClick = [this](TObject* Sender) { RzMenuToolbarButton2Click(Sender); };
