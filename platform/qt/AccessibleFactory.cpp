@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 
 #include "AccessibleApplication.h"
 #include "AccessibleControls.h"
@@ -28,6 +30,15 @@ void AssumeAssistiveTechnology(bool AValue) { assumed = AValue; }
 
 void NotifyValueChanged(QWidget* AWidget, int AValue) {
   if (!AssistiveTechnologyActive()) return;
+  // A bar that ticks every few milliseconds would flood the bus: a screen reader then falls
+  // seconds behind and misses the windows that follow. It speaks a value every few seconds at
+  // most, so a few updates a second, the start and the end are plenty.
+  static QPointer<QWidget> lastWidget;
+  static QElapsedTimer sinceLast;
+  const bool due = AWidget != lastWidget || !sinceLast.isValid() || sinceLast.elapsed() >= 250;
+  if (!due && AValue != 0 && AValue != 100) return;
+  lastWidget = AWidget;
+  sinceLast.start();
   QAccessibleValueChangeEvent event(AWidget, AValue);
   QAccessible::updateAccessibility(&event);
 }

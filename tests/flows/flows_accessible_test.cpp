@@ -8,9 +8,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -42,6 +46,41 @@ std::vector<QAccessibleInterface*> VisibleTree(QWidget* AWindow) {
   std::vector<QAccessibleInterface*> found;
   CollectVisible(QAccessible::queryAccessibleInterface(AWindow), found);
   return found;
+}
+
+// The visible tree as lines (role, name, description, states, actions, value), written to the
+// build folder's accessibility/ for a look by eye, the way screenshots are kept.
+void DumpTree(QAccessibleInterface* AInterface, int ADepth, QTextStream& AOut) {
+  const QAccessible::State state = AInterface->state();
+  AOut << QString(2 * ADepth, QLatin1Char(' ')) << QAccessible::roleToString(AInterface->role()) << " \""
+       << AInterface->text(QAccessible::Name) << '"';
+  if (const QString description = AInterface->text(QAccessible::Description); !description.isEmpty())
+    AOut << " — " << description;
+  for (const auto& [flag, word] : {std::pair{state.focused, "focused"},
+                                   {state.focusable, "focusable"},
+                                   {state.disabled, "disabled"},
+                                   {state.modal, "modal"}})
+    if (flag) AOut << " [" << word << ']';
+  if (QAccessibleActionInterface* actions = AInterface->actionInterface())
+    if (!actions->actionNames().isEmpty()) AOut << " actions: " << actions->actionNames().join(QLatin1Char(','));
+  if (QAccessibleValueInterface* value = AInterface->valueInterface())
+    AOut << " value: " << value->currentValue().toInt() << " of " << value->minimumValue().toInt() << ".."
+         << value->maximumValue().toInt();
+  AOut << '\n';
+  for (int i = 0; i < AInterface->childCount(); ++i) {
+    QAccessibleInterface* child = AInterface->child(i);
+    if (child && !child->state().invisible) DumpTree(child, ADepth + 1, AOut);
+  }
+}
+
+void KeepTree(QWidget* AWindow, const std::string& AName) {
+  const char* build = std::getenv("VEXLOR_BUILD_DIR");
+  const QString folder = QString::fromLocal8Bit(build ? build : ".") + "/accessibility";
+  QDir().mkpath(folder);
+  QFile file(folder + "/" + QString::fromStdString(AName) + ".txt");
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  QTextStream out(&file);
+  DumpTree(QAccessible::queryAccessibleInterface(AWindow), 0, out);
 }
 
 QAccessibleInterface* FindByName(QWidget* AWindow, QAccessible::Role ARole, const std::string& AName) {
@@ -107,6 +146,7 @@ void CheckStep(const Step& AStep, QWidget* AWindow) {
 
 ModalScript::Action CheckAndPress(const Step& AStep) {
   return [&AStep](QWidget* AWindow) {
+    KeepTree(AWindow, std::string("step-") + AStep.live);
     CheckStep(AStep, AWindow);
     if (QAccessibleInterface* live = FindByName(AWindow, QAccessible::Button, AStep.live))
       live->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -168,6 +208,7 @@ TEST(AccessibleRun, EveryStepIsReadAndPressedThroughTheAccessibilityInterfaces) 
   script.At(caption::Main).Do("press 新建任务", CheckAndPress(kRun[1]));
   script.At(caption::NewTask).Do("press 导入名单", CheckAndPress(kRun[2]));
   script.At(caption::Import).Do("the bar is named by its caption", [](QWidget* AWindow) {
+    KeepTree(AWindow, "progress-import");
     QAccessibleInterface* bar = FindByName(AWindow, QAccessible::ProgressBar, "正在导入名单，请稍候...");
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->valueInterface(), nullptr);
