@@ -39,7 +39,7 @@ void TFM主窗口::CreateBody() {
   PlaceStageImage(Image3, {"main_stage3_stats.png", "分班后各班统计视图"});
   Image3->SetHint(
       "统计页：1至6班各科平均分和总平均分、女生和男生人数、班级人数和高分段人数，"
-      "最后几行是各班之间的差值，差值都很小。");
+      "最后几行是各班之间的差值。");
   Image3->SetVisible(false);
 
   Image1 = new TImage(RzPanel1, "Image1");

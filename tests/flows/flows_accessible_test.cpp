@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaEnum>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -52,7 +53,8 @@ std::vector<QAccessibleInterface*> VisibleTree(QWidget* AWindow) {
 // build folder's accessibility/ for a look by eye, the way screenshots are kept.
 void DumpTree(QAccessibleInterface* AInterface, int ADepth, QTextStream& AOut) {
   const QAccessible::State state = AInterface->state();
-  AOut << QString(2 * ADepth, QLatin1Char(' ')) << QAccessible::roleToString(AInterface->role()) << " \""
+  AOut << QString(2 * ADepth, QLatin1Char(' '))
+       << QMetaEnum::fromType<QAccessible::Role>().valueToKey(AInterface->role()) << " \""
        << AInterface->text(QAccessible::Name) << '"';
   if (const QString description = AInterface->text(QAccessible::Description); !description.isEmpty())
     AOut << " — " << description;
