@@ -38,6 +38,9 @@ TControl::TControl(TComponent* AOwner, TWinControl* AParent, const std::string& 
 }
 
 TControl::~TControl() {
+  // A label and the control it names may go in either order.
+  if (namedBy_ && namedBy_->focusControl_ == this) namedBy_->focusControl_ = nullptr;
+  if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->namedBy_ = nullptr;
   DestroyComponents();
   if (parent_) parent_->RemoveControl(this);
   delete widget_;
