@@ -44,6 +44,17 @@ TControl* FindLiveControl(const TWinControl* AParent, const QWidget* AWindow) {
   return nullptr;
 }
 
+// A control a label names (the bar under its caption), for a screen reader to land on where
+// nothing else takes focus.
+TControl* FindNamedControl(const TWinControl* AParent, const QWidget* AWindow) {
+  for (TControl* control : AParent->Controls()) {
+    if (control->NamedBy() && control->Widget()->isVisibleTo(AWindow) && control->EffectivelyEnabled()) return control;
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+      if (TControl* named = FindNamedControl(container, AWindow)) return named;
+  }
+  return nullptr;
+}
+
 bool TakesTabFocus(const TControl* AControl) { return AControl->Widget()->focusPolicy() & Qt::TabFocus; }
 
 // The workflow buttons take no focus by definition; a screen reader is only told of a step
@@ -148,10 +159,13 @@ void TForm::FocusFirst() {
     }
   }
   TControl* live = LiveControl();
-  if (live && MayTakeFocus(live))
+  if (live && MayTakeFocus(live)) {
     live->Widget()->setFocus(Qt::OtherFocusReason);
-  else
-    Widget()->setFocus();
+    return;
+  }
+  // A screen reader reads the focused control with the window: the bar and its caption, say.
+  TControl* named = AssistiveTechnologyActive() ? FindNamedControl(this, Widget()) : nullptr;
+  (named ? named->Widget() : Widget())->setFocus(Qt::OtherFocusReason);
 }
 
 TControl* TForm::LiveControl() const { return FindLiveControl(this, Widget()); }

@@ -65,9 +65,11 @@ public:
   void SetHint(const std::string& AValue);
   // For a label: the control it names (a text box, a bar) or, for a guide cue, points at. A
   // control without a caption of its own is read by the caption of the label naming it. Both
-  // live in the same form.
+  // live in the same form; a control is named by one label at most.
   void SetFocusControl(TControl* AControl);
   TControl* FocusControl() const { return focusControl_; }
+  // The label whose FocusControl this is, or nullptr.
+  TControl* NamedBy() const { return namedBy_; }
 
   TNotifyEvent OnClick;
   // Runs OnClick as a click of the user would, when the control is enabled and visible.

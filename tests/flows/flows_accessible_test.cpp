@@ -216,6 +216,7 @@ TEST(AccessibleRun, EveryStepIsReadAndPressedThroughTheAccessibilityInterfaces) 
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
+    EXPECT_TRUE(bar->state().focused) << "read with the window";
     EXPECT_EQ(QAccessible::queryAccessibleInterface(AWindow)->role(), QAccessible::Dialog);
   });
   script.At(caption::Import).AwaitSelfClose();
