@@ -7,6 +7,7 @@
 int main() {
   Application->Initialize();
   Application->SetMainFormOnTaskBar(true);
+  Application->SetTitle("朗岳分班示范");
   TStyleManager::TrySetStyle("Sapphire Kamri", true);
   Application->CreateForm(FM主窗口);
   FM主窗口->Play();

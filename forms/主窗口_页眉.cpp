@@ -239,6 +239,7 @@ void TFM主窗口::CreateHead() {
   btnExport->SetImageIndex(4);
   btnExport->SetDisabledIndex(4);
   btnExport->SetEnabled(false);
+  btnExport->SetHint("第三步：导出分班结果，生成按班级分表的Excel工作簿。");
   btnExport->OnClick = [this](TObject* Sender) { btnExportClick(Sender); };
 
   BtnExecute = new TRzToolButton(plHead, "BtnExecute");
@@ -247,6 +248,7 @@ void TFM主窗口::CreateHead() {
   BtnExecute->SetCaption("一键分班");
   BtnExecute->SetImageIndex(2);
   BtnExecute->SetEnabled(false);
+  BtnExecute->SetHint("第二步：一键分班，把导入的学生自动均衡地分到6个班。");
   BtnExecute->OnClick = [this](TObject* Sender) { BtnExecuteClick(Sender); };
 
   BtnNew = new TRzToolButton(plHead, "BtnNew");
@@ -254,5 +256,11 @@ void TFM主窗口::CreateHead() {
   StyleWorkflowButton(BtnNew, sAlphaImageList1);
   BtnNew->SetCaption("新建任务");
   BtnNew->SetImageIndex(6);
+  BtnNew->SetHint("第一步：新建分班任务，从Excel名单导入学生。");
   BtnNew->OnClick = [this](TObject* Sender) { BtnNewClick(Sender); };
+
+  // Each cue points at the button of its stage.
+  指示1->SetFocusControl(BtnNew);
+  指示2->SetFocusControl(BtnExecute);
+  指示3->SetFocusControl(btnExport);
 }

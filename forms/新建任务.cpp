@@ -50,9 +50,16 @@ TFM新建任务::TFM新建任务(TComponent* AOwner) : TForm(AOwner, "FM新建�
 
   Image2 = new TImage(this, "Image2");
   PlaceScreenshot(Image2, {"newtask_after_import.png", "导入后的名单表格"});
+  Image2->SetHint(
+      "名单表格每个学生一行：序号、姓名、姓名拼音、性别、语文、数学、英语和预设班级，部分单元格标黄；"
+      "下方是分班数6、均衡方式和任务说明。");
 
   Image1 = new TImage(this, "Image1");
   PlaceScreenshot(Image1, {"newtask_before_import.png", "导入窗口：名单各列的规则说明"});
+  Image1->SetHint(
+      "表头依次为姓名、预设班级、总分、语文、数学、英语、性别、住宿、原学校、学号和身份证号。"
+      "姓名列必须有且不能为空；预设班级把学生固定分到该班；以M开头的成绩列参与均衡，至少要有一列；"
+      "以K开头的类别列平均分散；其余各列只作备注。下方是分班数6、均衡方式、同音名分开的选项和任务说明。");
 
   Shape1 = new TShape(this, "Shape1");
   Shape1->SetBounds(477, 3, 102, 33);
@@ -89,6 +96,7 @@ TFM新建任务::TFM新建任务(TComponent* AOwner) : TForm(AOwner, "FM新建�
   BtnImport->SetCaption("导入名单");
   BtnImport->SetGlyph(TickGlyph, 2);
   BtnImport->SetTabOrder(1);
+  BtnImport->SetHint("下一步：导入名单，读入示例Excel名单。");
   BtnImport->OnClick = [this](TObject* Sender) { BtnImportClick(Sender); };
 
   BtnCancel = new TRzBitBtn(this, "BtnCancel");
@@ -106,7 +114,11 @@ TFM新建任务::TFM新建任务(TComponent* AOwner) : TForm(AOwner, "FM新建�
   BtnOK->SetEnabled(false);
   BtnOK->SetGlyph(TickGlyph, 2);
   BtnOK->SetTabOrder(3);
+  BtnOK->SetHint("下一步：用导入的名单创建分班任务。");
   BtnOK->OnClick = [this](TObject* Sender) { BtnOKClick(Sender); };
+
+  指示1->SetFocusControl(BtnImport);
+  指示2->SetFocusControl(BtnOK);
 }
 
 void TFM新建任务::FormCreate(TObject*) { CSP1(); }

@@ -149,7 +149,12 @@ TFM登录::TFM登录(TComponent* AOwner) : TForm(AOwner, "FM登录") {
   StyleBarButton(BtnOK);
   BtnOK->SetFont(TFont{"宋体", 12});
   BtnOK->SetTabOrder(1);
+  BtnOK->SetHint("下一步：登录示范系统，帐号和密码已填好。");
   BtnOK->OnClick = [this](TObject* Sender) { BtnOKClick(Sender); };
+
+  Label1->SetFocusControl(edUserCode);
+  Label2->SetFocusControl(edPassword);
+  sLabelFX1->SetFocusControl(BtnOK);
 }
 
 void TFM登录::BtnOKClick(TObject*) { SetModalResult(mrOk); }

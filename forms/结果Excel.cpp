@@ -16,11 +16,15 @@ TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Exce
   SetPosition(poDesktopCenter);
   SetColor(clBtnFace);
   SetFont(TFont{"Tahoma", 11});
+  SetDescription("导出结果预览");
 
   Image3 = new TImage(this, "Image3");
   Image3->SetBounds(0, 0, 1051, 726);
   Image3->SetAutoSize(true);
   Image3->SetPicture({"preview_workbook.png", "电子表格程序窗口，显示导出的分班名单工作簿"});
+  Image3->SetHint(
+      "工作表每个学生一行：姓名、语文、数学、英语、总分和性别；底部的工作表标签是1至6班的名单和一张"
+      "分班结果评估表。");
 
   指示2 = new TsLabelFX(this, "指示2");
   指示2->SetBounds(129, 541, 656, 82);
@@ -32,7 +36,7 @@ TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Exce
   RzMenuToolbarButton2 = new TRzMenuToolbarButton(this, "RzMenuToolbarButton2");
   RzMenuToolbarButton2->SetBounds(1020, 2, 28, 21);
   RzMenuToolbarButton2->SetAnchors(akTop | akRight);
-  RzMenuToolbarButton2->SetGlyph({"glyph_cross.png", "关闭"});
+  RzMenuToolbarButton2->SetGlyph({"glyph_cross.png", "关闭（叉号）"});
   RzMenuToolbarButton2->SetFont(TFont{"Tahoma", 11, clWhite, fsBold});
   RzMenuToolbarButton2->SetShowArrow(false);
   RzMenuToolbarButton2->OnClick = [this](TObject* Sender) { RzMenuToolbarButton2Click(Sender); };
@@ -43,7 +47,10 @@ TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Exce
   RzButton1->SetCaption("关闭");
   RzButton1->SetFont(TFont{"宋体", 32, clWindowText, fsBold});
   RzButton1->SetTabOrder(0);
+  RzButton1->SetHint("关闭预览，结束本次示范。");
   RzButton1->OnClick = [this](TObject* Sender) { RzButton1Click(Sender); };
+
+  指示2->SetFocusControl(RzButton1);
 }
 
 void TFM结果Excel::RzButton1Click(TObject*) { Close(); }

@@ -24,6 +24,7 @@ T进度窗::T进度窗(TComponent* AOwner, const std::string& AName, const T进�
   RzLabel1 = new TRzLabel(this, "RzLabel1");
   RzLabel1->SetBounds(56, 37, ASettings.TextWidth, 13);
   RzLabel1->SetCaption(ASettings.Text);
+  RzLabel1->SetFocusControl(RzProgressBar1);
 
   Timer1 = new TTimer(this, "Timer1");
   Timer1->SetEnabled(false);

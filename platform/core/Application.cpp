@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
+#include <QPointer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -12,7 +14,9 @@
 #include <malloc.h>
 #endif
 
+#include "AccessibleFactory.h"
 #include "DisplayCheck.h"
+#include "FocusReturn.h"
 #include "FontMap.h"
 #include "MessageDialog.h"
 #include "ScreenFit.h"
@@ -74,6 +78,7 @@ void TApplication::Initialize() {
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(ApplicationIcon());
   RegisterEmbeddedFonts();
+  InstallAccessibility();
   // Message boxes and menus speak in the system UI face of the original platform.
   QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
 }
@@ -95,6 +100,9 @@ void TApplication::Notification(TComponent* AComponent, TOperation AOperation) {
 
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
   QWidget* parent = QApplication::activeModalWidget();
+  QPointer<QWidget> below = WindowWithKeyboard(mainForm_ && mainForm_->Showing() ? mainForm_->Widget() : nullptr);
   MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
-  return box.Run();
+  const int result = box.Run();
+  ReturnFocusTo(below);
+  return result;
 }

@@ -39,6 +39,9 @@ TControl::TControl(TComponent* AOwner, TWinControl* AParent, const std::string& 
 }
 
 TControl::~TControl() {
+  // A label and the control it names may go in either order.
+  if (namedBy_ && namedBy_->focusControl_ == this) namedBy_->focusControl_ = nullptr;
+  if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->namedBy_ = nullptr;
   DestroyComponents();
   if (parent_) parent_->RemoveControl(this);
   delete widget_;
@@ -94,6 +97,8 @@ void TControl::SetVisible(bool AValue) {
   widget_->setVisible(AValue);
   if (parent_ && align_ != alNone) parent_->AlignControls();
   VisibleChanged();
+  if (AValue && focusControl_)
+    if (TForm* form = Form()) form->CueShown();
 }
 
 void TControl::SetEnabled(bool AValue) {
@@ -117,9 +122,21 @@ void TControl::SetDescription(const std::string& AValue) {
   UpdateAccessibleName();
 }
 
+void TControl::SetHint(const std::string& AValue) { widget_->setAccessibleDescription(QString::fromStdString(AValue)); }
+
+void TControl::SetFocusControl(TControl* AControl) {
+  if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->namedBy_ = nullptr;
+  focusControl_ = AControl;
+  if (!AControl) return;
+  AControl->namedBy_ = this;
+  AControl->UpdateAccessibleName();
+}
+
 void TControl::UpdateAccessibleName() {
-  const std::string& name = caption_.empty() ? description_ : caption_;
+  const std::string& own = caption_.empty() ? description_ : caption_;
+  const std::string& name = own.empty() && namedBy_ ? namedBy_->Caption() : own;
   widget_->setAccessibleName(QString::fromStdString(name));
+  if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->UpdateAccessibleName();
 }
 
 const TFont& TControl::Font() const {

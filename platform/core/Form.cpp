@@ -1,12 +1,15 @@
 #include "Form.h"
 
+#include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "Application.h"
+#include "ClickableControl.h"
+#include "FocusReturn.h"
 #include "FormWindow.h"
 
 namespace {
@@ -38,6 +41,35 @@ TForm* OwnerWindowOf(TForm* AForm) {
   if (Application->MainFormOnTaskBar() && main && main != AForm && main->Showing()) return main;
   return nullptr;
 }
+
+TControl* FindLiveControl(const TWinControl* AParent, const QWidget* AWindow) {
+  for (TControl* control : AParent->Controls()) {
+    TControl* target = control->FocusControl();
+    if (dynamic_cast<TClickableControl*>(target) && control->Widget()->isVisibleTo(AWindow) &&
+        target->Widget()->isVisibleTo(AWindow) && target->EffectivelyEnabled())
+      return target;
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+      if (TControl* live = FindLiveControl(container, AWindow)) return live;
+  }
+  return nullptr;
+}
+
+// A control a label names (the bar under its caption), for a screen reader to land on where
+// nothing else takes focus.
+TControl* FindNamedControl(const TWinControl* AParent, const QWidget* AWindow) {
+  for (TControl* control : AParent->Controls()) {
+    if (control->NamedBy() && control->Widget()->isVisibleTo(AWindow) && control->EffectivelyEnabled()) return control;
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+      if (TControl* named = FindNamedControl(container, AWindow)) return named;
+  }
+  return nullptr;
+}
+
+bool TakesTabFocus(const TControl* AControl) { return AControl->Widget()->focusPolicy() & Qt::TabFocus; }
+
+// The workflow buttons take no focus by definition; a screen reader is only told of a step
+// when focus moves, so with one running they are given focus all the same.
+bool MayTakeFocus(const TControl* AControl) { return TakesTabFocus(AControl) || AssistiveTechnologyActive(); }
 
 QRect CentredIn(const QRect& AArea, int AWidth, int AHeight) {
   return QRect(AArea.x() + (AArea.width() - AWidth) / 2, AArea.y() + (AArea.height() - AHeight) / 2, AWidth, AHeight);
@@ -137,13 +169,64 @@ void TForm::FocusFirst() {
       return;
     }
   }
-  Widget()->setFocus();
+  TControl* live = LiveControl();
+  if (live && MayTakeFocus(live)) {
+    live->Widget()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  // A screen reader reads the focused control with the window: the bar and its caption, say.
+  TControl* named = AssistiveTechnologyActive() ? FindNamedControl(this, Widget()) : nullptr;
+  (named ? named->Widget() : Widget())->setFocus(Qt::OtherFocusReason);
+}
+
+TControl* TForm::LiveControl() const { return FindLiveControl(this, Widget()); }
+
+void TForm::SetFocus() {
+  if (!Showing()) return;
+  Widget()->activateWindow();
+  FocusLater();
+}
+
+void TForm::CueShown() {
+  if (Showing()) FocusLater();
+}
+
+void TForm::FocusLater() {
+  if (focusPending_) return;
+  focusPending_ = true;
+  QMetaObject::invokeMethod(
+      Widget(),
+      [this] {
+        focusPending_ = false;
+        PlaceFocus();
+      },
+      Qt::QueuedConnection);
+}
+
+void TForm::PlaceFocus() {
+  if (!Showing()) return;
+  TControl* live = LiveControl();
+  if (live && MayTakeFocus(live)) {
+    live->Widget()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  QWidget* window = Widget();
+  const QWidget* current = window->focusWidget();
+  if (!current || !current->isEnabled() || !current->isVisible()) window->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::PressLiveControl() {
+  TControl* live = LiveControl();
+  if (live && !TakesTabFocus(live)) live->Click();
 }
 
 int TForm::ShowModal() {
   if (modalDepth_ > 0) return mrCancel;  // one loop per form
   const std::shared_ptr<bool> alive = alive_;
   QPointer<QWidget> window = Widget();
+  // The window the keyboard goes back to afterwards.
+  auto* owner = dynamic_cast<TForm*>(Owner());
+  QPointer<QWidget> below = WindowWithKeyboard(owner && owner->Showing() ? owner->Widget() : nullptr);
   modalResult_ = mrNone;
   window->setWindowModality(Qt::ApplicationModal);
   Show();
@@ -161,6 +244,7 @@ int TForm::ShowModal() {
   if (Application->Terminated()) modalResult_ = mrCancel;
   Hide();
   window->setWindowModality(Qt::NonModal);
+  ReturnFocusTo(below);
   return modalResult_;
 }
 

@@ -27,6 +27,9 @@ public:
     }
   }
   TForm* MainForm() const { return mainForm_; }
+  // The program's name for the user (screen readers list the program by it).
+  void SetTitle(const std::string& AValue) { title_ = AValue; }
+  const std::string& Title() const { return title_; }
 
   // Ends every running modal loop, innermost first; each returns mrCancel.
   void Terminate();
@@ -50,6 +53,7 @@ private:
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TForm* mainForm_ = nullptr;
+  std::string title_;
   std::vector<QEventLoop*> loops_;
 };
 

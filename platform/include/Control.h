@@ -62,6 +62,17 @@ public:
   int TabOrder() const { return tabOrder_; }
   // What a screen reader says for a control without a caption (a picture, a glyph).
   void SetDescription(const std::string& AValue);
+  const std::string& Description() const { return description_; }
+  // A sentence or two a screen reader reads after the name: what a picture shows, what pressing
+  // a button does. Nothing on the screen shows it.
+  void SetHint(const std::string& AValue);
+  // For a label: the control it names (a text box, a bar) or, for a guide cue, points at. A
+  // control without a caption of its own is read by the caption of the label naming it. Both
+  // live in the same form; a control is named by one label at most.
+  void SetFocusControl(TControl* AControl);
+  TControl* FocusControl() const { return focusControl_; }
+  // The label whose FocusControl this is, or nullptr.
+  TControl* NamedBy() const { return namedBy_; }
 
   TNotifyEvent OnClick;
   // Runs OnClick as a click of the user would, when the control is enabled and visible.
@@ -129,6 +140,8 @@ private:
   bool enabled_ = true;
   std::string caption_;
   std::string description_;
+  TControl* focusControl_ = nullptr;
+  TControl* namedBy_ = nullptr;  // the label whose FocusControl this is
   std::optional<TFont> font_;
   TColor color_ = clBtnFace;
   int tabOrder_ = -1;

@@ -47,6 +47,13 @@ public:
   // Visible on the screen (the form's own Visible flag is its window's state).
   bool Showing() const;
 
+  // The control that a visible guide cue points at, when it is enabled and visible: the one live
+  // control of the step the window shows. nullptr when no cue is up.
+  TControl* LiveControl() const;
+  // Brings the window to the front with the keyboard on its live control or, where that takes
+  // no focus, on the window itself, so that the next Enter works.
+  void SetFocus();
+
   // The cancel-kind button that Esc presses.
   void SetCancelButton(TControl* AButton) { SetReference(cancelButton_, AButton); }
   TControl* CancelButton() const { return cancelButton_; }
@@ -58,6 +65,16 @@ protected:
 
 private:
   friend class FormWindow;
+  friend class TControl;
+  // A guide cue has appeared.
+  void CueShown();
+  // Places the keyboard (see SetFocus) once the handler that changed the display has finished:
+  // a stage sets its flags in any order, and focus must not land on a control on its way out.
+  void FocusLater();
+  void PlaceFocus();
+  // Enter or Space that no focused control took: presses the live control where it takes no
+  // focus of its own (the workflow buttons).
+  void PressLiveControl();
   void Place();
   void BecameVisible();
   void FocusFirst();
@@ -71,6 +88,7 @@ private:
   int modalResult_ = mrNone;
   int modalDepth_ = 0;
   bool placed_ = false;
+  bool focusPending_ = false;
   TControl* cancelButton_ = nullptr;
   QEventLoop* loop_ = nullptr;
   // Cleared when the form is freed, so a loop that outlives its form can tell.

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "AccessibleFactory.h"
 #include "Colors.h"
 #include "FontMap.h"
 
@@ -25,8 +26,10 @@ void TRzProgressBar::SetPartsComplete(int AValue) {
   const int percent = totalParts_ > 0 ? (AValue * 200 + totalParts_) / (2 * totalParts_) : 0;
   if (partsComplete_ == AValue && percent_ == percent) return;
   partsComplete_ = AValue;
+  const bool moved = percent_ != percent;
   percent_ = percent;
   Changed();
+  if (moved) NotifyValueChanged(Widget(), percent_);
 }
 
 void TRzProgressBar::SetBorderWidth(int AValue) { SetProperty(borderWidth_, AValue); }

@@ -29,5 +29,25 @@ void FormWindow::keyPressEvent(QKeyEvent* AEvent) {
     form_->CloseRequested();
     return;
   }
+  // Enter or Space that no focused button took goes to the control the cue marks.
+  if (AEvent->modifiers() == Qt::NoModifier || AEvent->modifiers() == Qt::KeypadModifier) {
+    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+      if (!AEvent->isAutoRepeat()) form_->PressLiveControl();
+      return;
+    }
+    if (AEvent->key() == Qt::Key_Space) {
+      if (!AEvent->isAutoRepeat()) spaceDown_ = true;
+      return;
+    }
+  }
   QWidget::keyPressEvent(AEvent);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* AEvent) {
+  if (AEvent->key() == Qt::Key_Space && !AEvent->isAutoRepeat() && spaceDown_) {
+    spaceDown_ = false;
+    form_->PressLiveControl();
+    return;
+  }
+  QWidget::keyReleaseEvent(AEvent);
 }

@@ -8,6 +8,7 @@ class TControl;
 class PaintedWidget : public QWidget {
 public:
   PaintedWidget(TControl* AControl, QWidget* AParent);
+  TControl* Control() const { return control_; }
 
 protected:
   void paintEvent(QPaintEvent* AEvent) override;

@@ -42,5 +42,5 @@ place=$(grep -A1 "top-level window '登录'" <<<"$listing" | sed -n 's/.*positio
 kill "$weston"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 1 "exit status when the compositor went away"
-rw_expect_eq "$(wc -l <"$RW_TMP/app.err")" 1 "lines on stderr when the compositor went away"
+rw_expect_eq "$(wc -l <"$RW_TMP/app.err")" 1 "lines on stderr when the compositor went away ($(tr "\n" "|" <"$RW_TMP/app.err"))"
 echo "wayland: login shown by weston at $place; compositor gone: status 1, '$(cat "$RW_TMP/app.err")'"

@@ -12,6 +12,7 @@ namespace harness {
 
 void PrepareDemo() {
   Application->SetMainFormOnTaskBar(true);
+  Application->SetTitle("朗岳分班示范");
   TStyleManager::TrySetStyle("Sapphire Kamri", true);
   Application->CreateForm(FM主窗口);
 }

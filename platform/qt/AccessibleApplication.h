@@ -1,0 +1,8 @@
+#pragma once
+// Internal: the program as screen readers list it, by the application's title.
+#include <QAccessibleObject>
+
+class AccessibleApplication : public QAccessibleApplication {
+public:
+  QString text(QAccessible::Text AText) const override;
+};

@@ -1,0 +1,44 @@
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+
+#include "AccessibleApplication.h"
+#include "AccessibleControls.h"
+#include "AccessibleForm.h"
+#include "FormWindow.h"
+#include "PaintedWidget.h"
+
+namespace {
+bool assumed = false;
+
+QAccessibleInterface* Factory(const QString&, QObject* AObject) {
+  if (AObject == qApp) return new AccessibleApplication;
+  if (auto* window = dynamic_cast<FormWindow*>(AObject)) return new AccessibleForm(window, window->Form());
+  if (auto* painted = dynamic_cast<PaintedWidget*>(AObject)) return MakeAccessibleControl(painted, painted->Control());
+  return nullptr;
+}
+}  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(Factory); }
+
+bool AssistiveTechnologyActive() { return assumed || QAccessible::isActive(); }
+
+void AssumeAssistiveTechnology(bool AValue) { assumed = AValue; }
+
+void NotifyValueChanged(QWidget* AWidget, int AValue) {
+  if (!AssistiveTechnologyActive()) return;
+  // A bar that ticks every few milliseconds would flood the bus: a screen reader then falls
+  // seconds behind and misses the windows that follow. It speaks a value every few seconds at
+  // most, so a few updates a second, the start and the end are plenty.
+  static QPointer<QWidget> lastWidget;
+  static QElapsedTimer sinceLast;
+  const bool due = AWidget != lastWidget || !sinceLast.isValid() || sinceLast.elapsed() >= 250;
+  if (!due && AValue != 0 && AValue != 100) return;
+  lastWidget = AWidget;
+  sinceLast.start();
+  QAccessibleValueChangeEvent event(AWidget, AValue);
+  QAccessible::updateAccessibility(&event);
+}

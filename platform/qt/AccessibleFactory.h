@@ -1,0 +1,15 @@
+#pragma once
+// Internal: screen readers read the forms and kinds through the toolkit's accessibility
+// interfaces, which this installs.
+class QWidget;
+
+// Once, after the toolkit is up.
+void InstallAccessibility();
+
+// A screen reader or another assistive technology is listening on the accessibility bus.
+bool AssistiveTechnologyActive();
+// For tests: the headless platform has no accessibility bus, so nothing would ever listen.
+void AssumeAssistiveTechnology(bool AValue);
+
+// A bar's value changed (0..100): screen readers read it out as it fills.
+void NotifyValueChanged(QWidget* AWidget, int AValue);

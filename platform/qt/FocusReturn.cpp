@@ -1,0 +1,22 @@
+#include "FocusReturn.h"
+
+#include <QApplication>
+
+#include "Form.h"
+#include "FormWindow.h"
+
+QWidget* WindowWithKeyboard(QWidget* AFallback) {
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return AFallback;
+}
+
+void ReturnFocusTo(QWidget* AWindow) {
+  // Without a window manager nobody else would: the keyboard would go nowhere.
+  if (!AWindow || !AWindow->isVisible()) return;
+  if (auto* formWindow = dynamic_cast<FormWindow*>(AWindow))
+    formWindow->Form()->SetFocus();
+  else
+    AWindow->activateWindow();
+}
