@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the demo.
+# Installs what the demo needs, builds the program alone and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build"
+"$root/scripts/install-packages.sh" run
+# A new build folder gets the program alone; one that scripts/test.sh set up keeps its tests.
+testing=()
+[ -f "$root/build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
+BUILD_TARGET=VexlorFBDemo "$root/scripts/setup.sh" "$root/build" "${testing[@]}"
 exec "$root/build/app/VexlorFBDemo"

@@ -20,6 +20,7 @@
 #include "FontMap.h"
 #include "MessageDialog.h"
 #include "ScreenFit.h"
+#include "VexlorVersion.h"
 
 namespace {
 // Qt keeps references to argc and argv for the whole run.
@@ -69,8 +70,11 @@ void TApplication::Initialize() {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   new QApplication(qtArgc, qtArgv);
-  QApplication::setApplicationName(QString::fromLatin1(qtProgramName));
-  QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+  // The X window class is the application name: with the desktop file name it ties the windows
+  // to the menu entry.
+  QApplication::setApplicationName(QStringLiteral(VEXLOR_APP_ID));
+  QApplication::setDesktopFileName(QStringLiteral(VEXLOR_APP_ID));
+  QApplication::setApplicationVersion(QStringLiteral(VEXLOR_VERSION));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(ApplicationIcon());
   RegisterEmbeddedFonts();

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Subsets the free faces that stand in for the forms' fonts to the characters the program shows.
 
-Run from anywhere, with Debian's python3 (it has python3-fonttools) and the font packages of
-scripts/packages.txt installed:
+Run from anywhere, with Debian's python3 and the packages of scripts/packages-assets.txt
+installed (bash scripts/install-packages.sh assets):
 
     /usr/bin/python3 tools/fonts/subset_fonts.py          # rewrite assets/fonts/
     /usr/bin/python3 tools/fonts/subset_fonts.py --check  # exit 1 if assets/fonts/ is stale
