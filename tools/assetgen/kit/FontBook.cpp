@@ -42,7 +42,7 @@ bool FontBook::Load(QString* AError) {
   for (const FaceFile& face : kFaces) {
     const QString path = QString::fromLatin1(face.Path);
     if (!QFile::exists(path)) {
-      *AError = QStringLiteral("missing face %1 (install the packages in scripts/packages.txt)").arg(path);
+      *AError = QStringLiteral("missing face %1 (install the packages in scripts/packages-test.txt)").arg(path);
       return false;
     }
     const int id = QFontDatabase::addApplicationFont(path);
