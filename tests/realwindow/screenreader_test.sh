@@ -41,15 +41,16 @@ fail() {
 # Waits until everything spoken since the last key holds each phrase, in order.
 heard=0
 sr_expect() {
-  local i text phrase rest
+  local i phrase rest found
   for ((i = 0; i < deadline * 10; i++)); do
-    text=$(tail -c +$((heard + 1)) "$out/spoken.txt")
-    rest=$text
+    rest=$(tail -c +$((heard + 1)) "$out/spoken.txt")
+    found=1
     for phrase in "$@"; do
-      [[ $rest == *"$phrase"* ]] || continue 2
+      [[ $rest == *"$phrase"* ]] || { found=0; break; }
       rest=${rest#*"$phrase"}
     done
-    return 0
+    ((found)) && return 0
+    sleep 0.1
   done
   fail "not heard within ${deadline}s: $*"
 }

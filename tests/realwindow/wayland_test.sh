@@ -29,11 +29,11 @@ rw_launch "$app"
 listing=
 for ((i = 0; i < RW_DEADLINE * 10; i++)); do
   listing=$(timeout 5 weston-debug scene-graph 2>/dev/null || true)
-  grep -q "top-level window '登录' of VexlorFBDemo" <<<"$listing" && break
+  grep -q "top-level window '登录' of com.vexlor.fbdemo" <<<"$listing" && break
   kill -0 "$RW_APP" 2>/dev/null || break
   sleep 0.1
 done
-grep -q "top-level window '登录' of VexlorFBDemo" <<<"$listing" ||
+grep -q "top-level window '登录' of com.vexlor.fbdemo" <<<"$listing" ||
   { cat "$RW_TMP/app.err" >&2; rw_fail "the login did not appear under weston"; }
 (cd "$RW_SHOTS" && timeout 10 weston-screenshooter >/dev/null 2>&1 && mv wayland-screenshot-*.png login.png) ||
   echo "note: no screenshot from weston"

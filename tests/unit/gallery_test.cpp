@@ -29,6 +29,7 @@
 
 namespace {
 
+using harness::Grab;
 using harness::Near;
 
 constexpr TColor HeadTop = 10710832, HeadBottom = 13410400, BodyBottom = 16314857;
@@ -281,16 +282,6 @@ struct Gallery : TForm {
   }
 };
 
-// The form rendered at a device pixel ratio: every kind paints at that ratio, as on a screen of
-// that density.
-QImage Render(QWidget* AWidget, qreal ARatio) {
-  QImage image(AWidget->size() * ARatio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ARatio);
-  image.fill(Qt::transparent);
-  AWidget->render(&image);
-  return image;
-}
-
 void Keep(const QImage& AImage, const QString& AName) {
   const QByteArray build = qgetenv("VEXLOR_BUILD_DIR");
   const QDir folder(QString::fromLocal8Bit(build.isEmpty() ? QByteArray(".") : build) + "/gallery");
@@ -325,7 +316,8 @@ protected:
   }
   static void TearDownTestSuite() { delete gallery; }
   static Gallery* gallery;
-  QImage image_ = Render(gallery->Widget(), GetParam());
+  // Every kind paints at the ratio, as on a screen of that density.
+  QImage image_ = Grab(gallery->Widget(), GetParam());
 };
 Gallery* GalleryTest::gallery = nullptr;
 
@@ -383,7 +375,7 @@ TEST_P(GalleryTest, GlowLabelsHaveWhiteTextInABlueHaloOnDarkAndLightGround) {
     const QPoint above = inkTop - QPoint(0, 5);
     const int shown = Blueness(At(image_, label, above.x(), above.y()));
     label->Hide();
-    const QImage bare = Render(gallery->Widget(), GetParam());
+    const QImage bare = Grab(gallery->Widget(), GetParam());
     label->Show();
     const int ground = Blueness(At(bare, label, above.x(), above.y()));
     EXPECT_GT(shown - ground, 40) << label->Name() << ": blue halo";
