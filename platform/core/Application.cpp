@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QIcon>
 #include <QPointer>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
+#include <functional>
 
 #include "AccessibleFactory.h"
 #include "Application.h"
@@ -42,27 +43,18 @@ TForm* OwnerWindowOf(TForm* AForm) {
   return nullptr;
 }
 
-TControl* FindLiveControl(const TWinControl* AParent, const QWidget* AWindow) {
+// The first control, depth first in creation order, that AMatch turns into a result.
+TControl* FindFirst(const TWinControl* AParent, const std::function<TControl*(TControl*)>& AMatch) {
   for (TControl* control : AParent->Controls()) {
-    TControl* target = control->FocusControl();
-    if (dynamic_cast<TClickableControl*>(target) && control->Widget()->isVisibleTo(AWindow) &&
-        target->Widget()->isVisibleTo(AWindow) && target->EffectivelyEnabled())
-      return target;
+    if (TControl* found = AMatch(control)) return found;
     if (auto* container = dynamic_cast<TWinControl*>(control))
-      if (TControl* live = FindLiveControl(container, AWindow)) return live;
+      if (TControl* found = FindFirst(container, AMatch)) return found;
   }
   return nullptr;
 }
 
-// A control a label names (the bar under its caption), for a screen reader to land on where
-// nothing else takes focus.
-TControl* FindNamedControl(const TWinControl* AParent, const QWidget* AWindow) {
-  for (TControl* control : AParent->Controls()) {
-    if (control->NamedBy() && control->Widget()->isVisibleTo(AWindow) && control->EffectivelyEnabled()) return control;
-    if (auto* container = dynamic_cast<TWinControl*>(control))
-      if (TControl* named = FindNamedControl(container, AWindow)) return named;
-  }
-  return nullptr;
+bool ShownAndEnabled(const TControl* AControl, const QWidget* AWindow) {
+  return AControl->Widget()->isVisibleTo(AWindow) && AControl->EffectivelyEnabled();
 }
 
 bool TakesTabFocus(const TControl* AControl) { return AControl->Widget()->focusPolicy() & Qt::TabFocus; }
@@ -174,12 +166,24 @@ void TForm::FocusFirst() {
     live->Widget()->setFocus(Qt::OtherFocusReason);
     return;
   }
-  // A screen reader reads the focused control with the window: the bar and its caption, say.
-  TControl* named = AssistiveTechnologyActive() ? FindNamedControl(this, Widget()) : nullptr;
+  // A screen reader reads the focused control with the window: a control a label names (the bar
+  // under its caption) is where it lands.
+  TControl* named =
+      AssistiveTechnologyActive()
+          ? FindFirst(this, [this](TControl* c) { return c->NamedBy() && ShownAndEnabled(c, Widget()) ? c : nullptr; })
+          : nullptr;
   (named ? named->Widget() : Widget())->setFocus(Qt::OtherFocusReason);
 }
 
-TControl* TForm::LiveControl() const { return FindLiveControl(this, Widget()); }
+// The control a shown cue points at.
+TControl* TForm::LiveControl() const {
+  return FindFirst(this, [this](TControl* c) -> TControl* {
+    TControl* target = c->FocusControl();
+    const bool live = dynamic_cast<TClickableControl*>(target) && c->Widget()->isVisibleTo(Widget()) &&
+                      ShownAndEnabled(target, Widget());
+    return live ? target : nullptr;
+  });
+}
 
 void TForm::SetFocus() {
   if (!Showing()) return;
