@@ -9,5 +9,5 @@ jobs=$(nproc)
 "$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON
 (cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs")
 
-"$root/scripts/setup.sh" "$root/build-asan" -DBUILD_TESTING=ON -DVEXLOR_SANITIZE=ON -DVEXLOR_BENCH=OFF
+"$root/scripts/setup.sh" "$root/build-asan" -DBUILD_TESTING=ON -DVEXLOR_SANITIZE=ON -DVEXLOR_BENCH=OFF -DVEXLOR_ASSET_TOOLS=OFF
 (cd "$root/build-asan" && ctest --output-on-failure --timeout 600 -j "$jobs" -LE real-window)

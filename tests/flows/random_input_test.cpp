@@ -20,6 +20,7 @@
 #include "Demo.h"
 #include "SettledWindows.h"
 #include "StageReading.h"
+#include "Timer.h"
 #include "UserInput.h"
 #include "Windows.h"
 #include "主窗口.h"
@@ -81,6 +82,10 @@ private:
         pokes_ = 0;
       }
       if (pokes_ == 3) {
+        // The user waits; its clock is run ahead one step a tick instead of every 10 ms, which
+        // would spend most of the run on progress bars.
+        if (auto* timer = FindOwned<TTimer>(FormOf(top), "Timer1"); timer && timer->Enabled() && timer->OnTimer)
+          timer->OnTimer(timer);
         lastMoveTime_ = Clock::now();  // waiting for it is no hang
         return;
       }

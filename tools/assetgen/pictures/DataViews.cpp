@@ -9,7 +9,7 @@ namespace {
 
 QString ClassName(int AClass) { return AClass ? QStringLiteral("%1班").arg(AClass) : QString(); }
 
-void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
+void PaintDataAfterImport(QPainter& APainter, const DemoData& AData) {
   const Roster& roster = AData.Students();
   const QString status = QStringLiteral("已导入 %1 名学生：男 %2 人，女 %3 人；预分班 %4 人；同音姓名 %5 组")
                              .arg(roster.Students().size())
@@ -40,7 +40,7 @@ void PaintAfterImport(QPainter& APainter, const DemoData& AData) {
   grid.Paint(APainter);
 }
 
-void PaintAfterPlacement(QPainter& APainter, const DemoData& AData) {
+void PaintDataAfterPlacement(QPainter& APainter, const DemoData& AData) {
   const ClassStatistics& stats = AData.Statistics();
   const auto& students = AData.Students().Students();
   int together = 0;
@@ -62,7 +62,7 @@ void PaintAfterPlacement(QPainter& APainter, const DemoData& AData) {
 void AddDataViews(PictureList& AList, const DemoData& AData) {
   const QSize size(DataViewFrame::kWidth, DataViewFrame::kHeight);
   AList.push_back({QStringLiteral("main_stage2_data.png"), size, false, true,
-                   [&AData](QPainter& APainter) { PaintAfterImport(APainter, AData); }});
+                   [&AData](QPainter& APainter) { PaintDataAfterImport(APainter, AData); }});
   AList.push_back({QStringLiteral("main_stage3_stats.png"), size, false, true,
-                   [&AData](QPainter& APainter) { PaintAfterPlacement(APainter, AData); }});
+                   [&AData](QPainter& APainter) { PaintDataAfterPlacement(APainter, AData); }});
 }
