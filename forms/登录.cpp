@@ -44,7 +44,7 @@ TFM登录::TFM登录(TComponent* AOwner) : TForm(AOwner, "FM登录") {
   Image1 = new TImage(RzPanel1, "Image1");
   Image1->SetAlign(alClient);
   Image1->SetStretch(true);
-  Image1->SetPicture({"login_banner.jpg", "浅蓝色横幅，白色波浪装饰"});
+  Image1->SetPicture({"login_banner.png", "浅蓝色横幅，白色波浪装饰"});
 
   lbHomePage = new TRzLabel(RzPanel1, "lbHomePage");
   lbHomePage->SetBounds(15, 28, 223, 23);

@@ -188,6 +188,10 @@ void TControl::Changed() {
   widget_->update();
 }
 
+void TControl::WindowBlocked() {
+  if (looks_) looks_->Clear();
+}
+
 void TControl::PaintLook(QPainter& APainter, int ALook, const TRenderLook& ARender) {
   if (!looks_) looks_ = std::make_unique<PaintCache>();
   looks_->Draw(APainter, ALook, QSize(width_, height_), ARender);

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <algorithm>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "AccessibleFactory.h"
 #include "Application.h"
@@ -233,6 +236,10 @@ int TForm::ShowModal() {
   QPointer<QWidget> below = WindowWithKeyboard(owner && owner->Showing() ? owner->Widget() : nullptr);
   modalResult_ = mrNone;
   window->setWindowModality(Qt::ApplicationModal);
+#ifdef __GLIBC__
+  // The windows before this one are gone: their free pages go back before this one takes its own.
+  malloc_trim(0);
+#endif
   Show();
 
   QEventLoop loop;

@@ -118,8 +118,9 @@ protected:
   virtual void BoundsChanged() {}
   virtual void EnabledChanged() { Changed(); }
   virtual void VisibleChanged() {}
-  // A modal window now keeps the user from this control's window until it closes.
-  virtual void WindowBlocked() {}
+  // A modal window now keeps the user from this control's window until it closes: its rendered
+  // looks are let go, to be rendered again if it is painted before then.
+  virtual void WindowBlocked();
   void UpdateAccessibleName();
 
   friend class TWinControl;

@@ -33,10 +33,15 @@ void TImage::VisibleChanged() {
   if (!Visible()) held_->Release();
 }
 
-void TImage::WindowBlocked() { held_->Release(); }
+void TImage::WindowBlocked() {
+  TControl::WindowBlocked();
+  held_->Release();
+}
 
 void TImage::Paint(QPainter& APainter) {
-  const QPixmap picture = held_->At(PaintRatio(APainter));
+  const qreal ratio = PaintRatio(APainter);
+  if (!stretch_ && held_->DrawRows(APainter, ratio)) return;
+  const QPixmap picture = held_->At(ratio);
   if (picture.isNull()) return;
   if (stretch_) {
     // Rows and columns are dropped or repeated, never blended, as the original stretches:

@@ -6,6 +6,7 @@
 #include <QResource>
 #include <QStringList>
 
+#include "EmbeddedPages.h"
 #include "FontMap.h"
 
 namespace {
@@ -55,6 +56,8 @@ void RegisterEmbeddedFonts() {
   registered = true;
   // Registered straight from the program's embedded bytes: from a path, the toolkit would copy
   // each face out of the resource once to register it and again whenever it loads it.
+  // Registering reads every face from end to end; what is drawn later needs only its glyphs,
+  // which are read again as they are wanted.
   const QDir faces(QStringLiteral(":/fonts"));
   for (const QString& file : faces.entryList(QDir::Files, QDir::Name)) {
     const QResource face(faces.filePath(file));
@@ -63,6 +66,7 @@ void RegisterEmbeddedFonts() {
           QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
     else
       QFontDatabase::addApplicationFont(face.fileName());
+    GiveBackPages(face);
   }
 }
 

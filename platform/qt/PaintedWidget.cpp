@@ -1,14 +1,17 @@
 #include "PaintedWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "Control.h"
 
 PaintedWidget::PaintedWidget(TControl* AControl, QWidget* AParent) : QWidget(AParent), control_(AControl) {}
 
-void PaintedWidget::paintEvent(QPaintEvent*) {
+void PaintedWidget::paintEvent(QPaintEvent* AEvent) {
   QPainter painter(this);
+  // What is to be painted, as the clip the toolkit applies anyway: a control can skip the rest.
+  painter.setClipRegion(AEvent->region());
   control_->Paint(painter);
 }
 

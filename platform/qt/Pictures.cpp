@@ -2,7 +2,14 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
+#include <QResource>
+#include <algorithm>
+#include <cmath>
 #include <map>
+
+#include "EmbeddedPages.h"
+#include "PngRows.h"
 
 namespace {
 QString ResourcePath(const std::string& AResource, bool ADouble) {
@@ -22,12 +29,16 @@ bool WantDouble(const std::string& AResource, qreal ADevicePixelRatio) {
 // Read as an image: loading a pixmap by name would also keep a copy in the toolkit's own pixmap
 // cache, out of reach of whoever means to let the picture go.
 QPixmap Decode(const std::string& AResource, bool ADouble) {
-  QImageReader reader(ResourcePath(AResource, ADouble));
+  const QString path = ResourcePath(AResource, ADouble);
+  const QResource bytes(path);
+  ReadSparsely(bytes);
+  QImageReader reader(path);
   QImage largest;
   do {
     const QImage image = reader.read();
     if (image.width() * image.height() > largest.width() * largest.height()) largest = image;
   } while (reader.jumpToNextImage());
+  GiveBackPages(bytes);
   QPixmap pixmap = QPixmap::fromImage(largest);
   if (!pixmap.isNull()) pixmap.setDevicePixelRatio(ADouble ? 2.0 : 1.0);
   return pixmap;
@@ -59,6 +70,30 @@ QPixmap PictureHolder::At(qreal ADevicePixelRatio) const {
     double_ = wantDouble;
   }
   return held_;
+}
+
+bool PictureHolder::DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const {
+  if (resource_.empty()) return false;
+  const bool wantDouble = WantDouble(resource_, ADevicePixelRatio);
+  const qreal ratio = wantDouble ? 2.0 : 1.0;
+  if (ADevicePixelRatio != ratio) return false;
+  const QResource bytes(ResourcePath(resource_, wantDouble));
+  if (!bytes.isValid() || bytes.compressionAlgorithm() != QResource::NoCompression) return false;
+  // The clip is in logical pixels; rows are the picture's own.
+  const QRectF wanted = APainter.hasClipping() ? APainter.clipBoundingRect() : QRectF(0, 0, 1e6, 1e6);
+  const int first = int(std::floor(std::max(wanted.top(), 0.0) * ratio));
+  const int last = int(std::ceil(wanted.bottom() * ratio)) - 1;
+  constexpr int kBandRows = 32;  // about 130 KB for the widest screen
+  Release();
+  ReadSparsely(bytes);
+  const bool drawn =
+      DecodePngRows(bytes.data(), bytes.size(), first, last, kBandRows, [&](const QImage& ABand, int ATop) {
+        QImage band = ABand;
+        band.setDevicePixelRatio(ratio);
+        APainter.drawImage(QPointF(0, ATop / ratio), band);
+      });
+  GiveBackPages(bytes);
+  return drawn;
 }
 
 QSize PictureHolder::Size() const { return QImageReader(ResourcePath(resource_, false)).size(); }

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <string>
 
+class QPainter;
+
 // One picture from :/pictures/, held the way its use wants:
 //   Shared  decoded on first use and kept for the whole run, one copy for every holder of the
 //           same picture: glyphs, button faces and other small pictures.
@@ -20,6 +22,12 @@ public:
   // The picture at a device pixel ratio (the @2x variant above 1, where there is one); a null
   // pixmap without a resource or when it is missing.
   QPixmap At(qreal ADevicePixelRatio) const;
+  // Draws the picture's rows that the painter's clip needs, at the painter's origin, a band of
+  // rows at a time straight from the embedded bytes, so that no decoded copy outlives the call:
+  // for whole screens, which may stay up for long. False, drawing nothing, where that cannot give
+  // the same pixels as drawing At(): a picture that is not an opaque PNG, or a painter at a
+  // ratio other than the picture's own (a scaled draw wants the whole picture).
+  bool DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const;
   // The size in logical pixels, read without decoding.
   QSize Size() const;
   // Lets go of the decoded picture (a shared one stays in the program's store).

@@ -134,9 +134,10 @@ void CheckStep(const Step& AStep, QWidget* AWindow) {
   for (QAccessibleInterface* item : VisibleTree(AWindow)) {
     if (item->role() == QAccessible::Graphic) pictures.push_back(Str(item->text(QAccessible::Description)));
     const auto decorations = kDecorations.find(AStep.window);
-    if (decorations != kDecorations.end())
+    if (decorations != kDecorations.end()) {
       EXPECT_EQ(decorations->second.count(Str(item->object()->objectName())), 0u)
           << "decoration offered: " << Str(item->object()->objectName());
+    }
   }
   if (*AStep.picture) {
     ASSERT_EQ(pictures.size(), 1u);

@@ -43,7 +43,7 @@ public:
     Bar->SetTotalParts(50);
     Caption->SetFocusControl(Bar);
     Ornament = new TImage(this, "Ornament");
-    Ornament->SetPicture({"login_banner.jpg", "横幅"});
+    Ornament->SetPicture({"login_banner.png", "横幅"});
     Content = new TImage(this, "Content");
     Content->SetPicture({"main_stage2_data.png", "名单"});
     Content->SetHint("每个学生一行");
@@ -87,7 +87,9 @@ TEST(AccessibleKinds, RolesAndWhatIsLeftOut) {
     SCOPED_TRACE(c.control->Name());
     EXPECT_TRUE(OfferedBy(c.control->Parent(), c.control));
     EXPECT_EQ(Of(c.control)->role(), c.role);
-    if (*c.name) EXPECT_EQ(Of(c.control)->text(QAccessible::Name).toStdString(), c.name);
+    if (*c.name) {
+      EXPECT_EQ(Of(c.control)->text(QAccessible::Name).toStdString(), c.name);
+    }
   }
   EXPECT_TRUE(OfferedBy(form.Holder, form.Inside));
   for (const TControl* decoration : std::initializer_list<const TControl*>{form.Frame, form.Ornament, form.Empty})

@@ -1,17 +1,22 @@
 // The embedded pictures: every file the windows name is there, decodes, has its size at 1x and
-// exactly twice that at 2x, keeps or drops transparency as its use needs, and the splash holds
-// the start bar pixel for pixel where the window lays the real button over it.
+// exactly twice that at 2x, keeps or drops transparency as its use needs, screens decode a band
+// of rows at a time to the same pixels, and the splash holds the start bar pixel for pixel where
+// the window lays the real button over it.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QSet>
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <ostream>
+
+#include "PngRows.h"
 
 namespace {
 
@@ -25,7 +30,7 @@ struct Picture {
 void PrintTo(const Picture& APicture, std::ostream* AOut) { *AOut << APicture.File; }
 
 constexpr Picture kPictures[] = {
-    {"login_banner.jpg", 338, 69, false, true},
+    {"login_banner.png", 338, 69, false, true},
     {"app_icon_16.png", 16, 16, true, false},
     {"app_icon_24.png", 24, 24, true, false},
     {"app_icon_32.png", 32, 32, true, false},
@@ -108,6 +113,47 @@ TEST_P(PictureFile, HiDpiVariantIsExactlyDouble) {
   EXPECT_EQ(image.hasAlphaChannel(), picture.Alpha);
 }
 
+// Screens are drawn a band of rows at a time from their bytes. The bands are the toolkit's own
+// pixels, row for row, whether they start at the top or in the middle; a picture of another kind
+// (transparent, or not a PNG) gives no band at all, so that the caller decodes it whole.
+TEST_P(PictureFile, RowBandsAreTheToolkitsPixels) {
+  const Picture& picture = GetParam();
+  QStringList files{QString::fromLatin1(picture.File)};
+  if (picture.HiDpi) files << HiDpiName(files.front());
+  const bool banded = !picture.Alpha && files.front().endsWith(QLatin1String(".png"));
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    const QResource resource(Path(file));
+    // Screens must be embedded as they are, or they would be decoded whole after all.
+    if (banded) {
+      ASSERT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+    }
+    const QByteArray bytes = resource.uncompressedData();
+    const QImage whole = QImageReader(Path(file)).read().convertToFormat(QImage::Format_RGB32);
+    const struct {
+      int First, Last, BandRows;
+    } ranges[] = {{0, whole.height() - 1, 32}, {whole.height() / 3, whole.height() / 3 + 40, 16}};
+    for (const auto& range : ranges) {
+      QImage assembled(whole.width(), range.Last - range.First + 1, QImage::Format_RGB32);
+      int next = range.First;
+      const bool decoded = DecodePngRows(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size(), range.First, range.Last, range.BandRows,
+                                         [&](const QImage& ABand, int ATop) {
+                                           EXPECT_EQ(ATop, next);
+                                           EXPECT_LE(ABand.height(), range.BandRows);
+                                           for (int y = 0; y < ABand.height(); ++y)
+                                             std::memcpy(assembled.scanLine(ATop - range.First + y),
+                                                         ABand.constScanLine(y), ABand.bytesPerLine());
+                                           next += ABand.height();
+                                         });
+      EXPECT_EQ(decoded, banded);
+      EXPECT_EQ(next, banded ? range.Last + 1 : range.First);
+      if (banded) {
+        EXPECT_EQ(assembled, whole.copy(0, range.First, whole.width(), assembled.height()));
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pictures, PictureFile, ::testing::ValuesIn(kPictures),
                          [](const ::testing::TestParamInfo<Picture>& AInfo) {
                            std::string name = AInfo.param.File;
@@ -115,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureFile, ::testing::ValuesIn(kPictures),
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;
                          });
+
+// A screen cut short is drawn as far as its bytes go, and the failure is told.
+TEST(PictureSet, RowBandsOfATruncatedScreenStopAtTheCut) {
+  const QResource bytes(Path(QStringLiteral("preview_workbook.png")));
+  int rows = 0;
+  EXPECT_FALSE(DecodePngRows(bytes.data(), bytes.size() / 2, 0, 725, 32,
+                             [&](const QImage& ABand, int) { rows += ABand.height(); }));
+  EXPECT_GT(rows, 0);
+  EXPECT_LT(rows, 726);
+}
 
 // Nothing is embedded that the table does not know, so a renamed picture cannot linger unused.
 TEST(PictureSet, EmbedsExactlyTheKnownFiles) {

@@ -471,8 +471,8 @@ TEST(Image, DrawsItsPictureAgainAfterBeingHiddenAndUnderAModalWindow) {
   TProbe probe(Application);
   auto* image = new TImage(&probe, "Image1");
   image->SetBounds(190, 30, 110, 69);  // the banner's top-left corner, clear of the buttons
-  image->SetPicture({"login_banner.jpg", "banner"});
-  const QImage banner = PictureHolder(PictureHolder::Own, "login_banner.jpg")
+  image->SetPicture({"login_banner.png", "banner"});
+  const QImage banner = PictureHolder(PictureHolder::Own, "login_banner.png")
                             .At(1.0)
                             .toImage()
                             .convertToFormat(QImage::Format_RGB32)

@@ -85,7 +85,7 @@ struct ShapeCase {
 TEST(ShapeButton, TransparentPixelsAreNeitherDrawnNorClickable) {
   const ShapeCase cases[] = {
       {"main_startbar_up.png", "main_startbar_down.png", {1, 1}},  // alpha: a rounded corner
-      {"login_banner.jpg", "login_banner.jpg", {0, -1}},  // no alpha: the bottom-left colour
+      {"login_banner.png", "login_banner.png", {0, -1}},  // no alpha: the bottom-left colour
   };
   auto form = ShownForm(new TestForm);
   auto* panel = new TRzPanel(form.get(), "Panel");
@@ -356,6 +356,56 @@ TEST(Image, StretchedScreenshotKeepsItsOnePixelRulesSharp) {
       }
     }
     EXPECT_GE(rules, 4);
+  }
+}
+
+// Drawn by bands: opaque PNG pictures at their own ratio. A scaled draw, a transparent picture or
+// an icon file is left to the whole decode.
+TEST(Image, OnlyOpaqueScreensAtTheirOwnRatioAreDrawnByBands) {
+  const struct {
+    const char* Resource;
+    qreal Ratio;
+    bool Banded;
+  } cases[] = {
+      {"preview_workbook.png", 1.0, true}, {"preview_workbook.png", 2.0, true}, {"preview_workbook.png", 1.5, false},
+      {"login_banner.png", 2.0, true},     {"glyph_gear.png", 1.0, false},      {"list_0_toggle.png", 1.0, false},
+      {"list_3_folder.ico", 1.0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Resource) + " at " + std::to_string(c.Ratio));
+    QImage target(64, 64, QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(c.Ratio);
+    QPainter painter(&target);
+    EXPECT_EQ(PictureHolder(PictureHolder::Own, c.Resource).DrawRows(painter, c.Ratio), c.Banded);
+  }
+}
+
+// An unstretched screen is drawn a band of rows at a time from its bytes: whole, or only the
+// part a repaint asks for, it is the picture pixel for pixel, at 1x and from the 2x picture.
+TEST(Image, ScreenDrawnByRowBandsIsThePictureAndOnlyWhereAsked) {
+  auto form = ShownForm(new TestForm);
+  form->SetClientSize(700, 440);
+  auto* image = new TImage(form.get(), "Image1");
+  image->SetBounds(0, 0, 686, 425);
+  image->SetPicture({"newtask_before_import.png", "screenshot"});
+  const QRect asked(100, 301, 200, 45);  // rows from the middle of one band into the next
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const QImage picture(ratio == 1.0 ? ":/pictures/newtask_before_import.png"
+                                      : ":/pictures/newtask_before_import@2x.png");
+    const QImage expected = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(harness::Grab(image->Widget(), ratio), expected);
+
+    QImage part(expected.size(), QImage::Format_ARGB32_Premultiplied);
+    part.setDevicePixelRatio(ratio);
+    part.fill(Qt::magenta);
+    image->Widget()->render(&part, asked.topLeft(), QRegion(asked));
+    const QRect device(asked.topLeft() * ratio, asked.size() * ratio);
+    int wrong = 0;
+    for (int y = 0; y < part.height(); ++y)
+      for (int x = 0; x < part.width(); ++x)
+        wrong += part.pixel(x, y) != (device.contains(x, y) ? expected.pixel(x, y) : QColor(Qt::magenta).rgb());
+    EXPECT_EQ(wrong, 0);
   }
 }
 

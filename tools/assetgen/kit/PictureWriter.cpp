@@ -1,5 +1,6 @@
 #include "PictureWriter.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 
 #include "Canvas.h"
@@ -14,10 +15,24 @@ QString PictureWriter::HiDpiName(const QString& AFile) {
   return AFile.left(dot) + QStringLiteral("@2x") + AFile.mid(dot);
 }
 
+QImage PictureWriter::ThroughJpeg(const QImage& AImage) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(kJpegQuality);
+  writer.setOptimizedWrite(true);
+  writer.setProgressiveScanWrite(false);
+  QImage image = AImage.convertToFormat(QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  writer.write(image);
+  return QImage::fromData(buffer.data(), "jpeg");
+}
+
 bool PictureWriter::Write(const PictureRecipe& ASpec, QString* AError) const {
   for (int scale : {1, 2}) {
     if (scale == 2 && !ASpec.HiDpi) break;
-    const QImage image = Canvas::Render(ASpec.Size, scale, ASpec.Alpha, ASpec.Draw);
+    QImage image = Canvas::Render(ASpec.Size, scale, ASpec.Alpha, ASpec.Draw);
+    if (ASpec.JpegGrain) image = ThroughJpeg(image);
     if (!WriteImage(image, scale == 1 ? ASpec.File : HiDpiName(ASpec.File), ASpec.Alpha, AError)) return false;
   }
   return true;
@@ -29,12 +44,7 @@ bool PictureWriter::WriteImage(const QImage& AImage, const QString& AFile, bool 
   QImage image = AImage.convertToFormat(AAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   image.setDevicePixelRatio(1);
   QImageWriter writer(path);
-  if (suffix == QLatin1String("jpg")) {
-    writer.setFormat("jpeg");
-    writer.setQuality(kJpegQuality);
-    writer.setOptimizedWrite(true);
-    writer.setProgressiveScanWrite(false);
-  } else if (suffix == QLatin1String("ico")) {
+  if (suffix == QLatin1String("ico")) {
     writer.setFormat("ico");
   } else {
     writer.setFormat("png");

@@ -14,6 +14,8 @@ public:
   static QString HiDpiName(const QString& AFile);
 
 private:
+  // The picture as a JPEG photo of it decodes.
+  static QImage ThroughJpeg(const QImage& AImage);
   bool WriteImage(const QImage& AImage, const QString& AFile, bool AAlpha, QString* AError) const;
   QDir folder_;
 };

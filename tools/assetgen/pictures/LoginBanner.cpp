@@ -73,5 +73,5 @@ void PaintBanner(QPainter& APainter) {
 }  // namespace
 
 void AddLoginBanner(PictureList& AList) {
-  AList.push_back({QStringLiteral("login_banner.jpg"), QSize(338, 69), false, true, PaintBanner});
+  AList.push_back({QStringLiteral("login_banner.png"), QSize(338, 69), false, true, PaintBanner, true});
 }
