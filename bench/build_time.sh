@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Time to build the program alone from a fresh clone: configure plus the program's target, no
-# compiler cache, all cores. Also the whole program build's CPU time.
+# Time to build the program alone from a fresh clone of REF (default HEAD): configure, then the
+# program's target and what it needs, on all cores, with no compiler cache.
 # Usage: bench/build_time.sh [REF] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
