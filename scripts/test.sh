@@ -7,7 +7,20 @@ jobs=$(nproc)
 "$root/scripts/install-packages.sh" run test
 
 "$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON
-(cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs")
 
-"$root/scripts/setup.sh" "$root/build-asan" -DBUILD_TESTING=ON -DVEXLOR_SANITIZE=ON -DVEXLOR_BENCH=OFF -DVEXLOR_ASSET_TOOLS=OFF
+# The ordinary tests mostly wait on windows and timers: the sanitizer build compiles meanwhile,
+# at the lowest priority, so that the tests still get the processor whenever they want it.
+asan_log=$(mktemp)
+trap 'rm -f "$asan_log"' EXIT
+nice -n 19 "$root/scripts/setup.sh" "$root/build-asan" -DBUILD_TESTING=ON -DVEXLOR_SANITIZE=ON -DVEXLOR_BENCH=OFF \
+  -DVEXLOR_ASSET_TOOLS=OFF >"$asan_log" 2>&1 &
+asan_build=$!
+tested=0
+(cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs") || tested=$?
+built=0
+wait "$asan_build" || built=$?
+cat "$asan_log"
+((tested == 0)) || exit "$tested"
+((built == 0)) || exit "$built"
+
 (cd "$root/build-asan" && ctest --output-on-failure --timeout 600 -j "$jobs" -LE real-window)
