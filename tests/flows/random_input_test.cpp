@@ -109,7 +109,7 @@ private:
   // What a user could see go wrong.
   void Check(QWidget* ATop) {
     std::string failure;
-    if (ATop == FM主窗口->Widget()) {
+    if (ATop == FM主窗口->Widget() && FM主窗口->ModalResult() == mrNone) {  // not one that is closing
       const StageReading reading = ReadStage(FM主窗口);
       if (!reading.problem.empty()) failure = "main window: " + reading.problem;
     }
