@@ -21,27 +21,20 @@ rw_cleanup() {
 trap rw_cleanup EXIT
 
 # Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY; RW_SCREEN
-# sets its size (1280x1024x24). A server that names its display but takes no client (seen once
-# while another test's server on the same number was going away) is replaced by a new one.
+# sets its size (1280x1024x24). -noreset: by default the server resets whenever its last client
+# leaves, and a program connecting during the reset (after a probe with xprop, say) is refused.
 rw_start_x() {
-  local attempt i
-  for attempt in 1 2 3; do
-    rm -f "$RW_TMP/display"
-    Xvfb -displayfd 3 -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" 2>"$RW_TMP/xvfb.log" &
-    RW_PIDS+=($!)
-    for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-      [ -s "$RW_TMP/display" ] && break
-      sleep 0.1
-    done
-    [ -s "$RW_TMP/display" ] || break
-    export DISPLAY=":$(head -n1 "$RW_TMP/display")"
-    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    for ((i = 0; i < 20; i++)); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    echo "Xvfb on $DISPLAY takes no client; starting another (attempt $attempt)" >&2
-    kill "${RW_PIDS[-1]}" 2>/dev/null || true
+  Xvfb -displayfd 3 -noreset -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" \
+    2>"$RW_TMP/xvfb.log" &
+  RW_PIDS+=($!)
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    if [ -s "$RW_TMP/display" ]; then
+      export DISPLAY=":$(head -n1 "$RW_TMP/display")"
+      unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+      return 0
+    fi
+    sleep 0.1
   done
   cat "$RW_TMP/xvfb.log" >&2
   rw_fail "Xvfb did not start"
