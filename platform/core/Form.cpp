@@ -14,6 +14,7 @@
 #include "Application.h"
 #include "ClickableControl.h"
 #include "FocusReturn.h"
+#include "FontMap.h"
 #include "FormWindow.h"
 
 namespace {
@@ -236,8 +237,10 @@ int TForm::ShowModal() {
   QPointer<QWidget> below = WindowWithKeyboard(owner && owner->Showing() ? owner->Widget() : nullptr);
   modalResult_ = mrNone;
   window->setWindowModality(Qt::ApplicationModal);
+  // The windows before this one are drawn or gone: the faces' pages read to draw them, and the
+  // free heap pages, go back before this one takes its own.
+  GiveBackFacePages();
 #ifdef __GLIBC__
-  // The windows before this one are gone: their free pages go back before this one takes its own.
   malloc_trim(0);
 #endif
   Show();

@@ -56,8 +56,6 @@ void RegisterEmbeddedFonts() {
   registered = true;
   // Registered straight from the program's embedded bytes: from a path, the toolkit would copy
   // each face out of the resource once to register it and again whenever it loads it.
-  // Registering reads every face from end to end; what is drawn later needs only its glyphs,
-  // which are read again as they are wanted.
   const QDir faces(QStringLiteral(":/fonts"));
   for (const QString& file : faces.entryList(QDir::Files, QDir::Name)) {
     const QResource face(faces.filePath(file));
@@ -66,8 +64,15 @@ void RegisterEmbeddedFonts() {
           QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size()));
     else
       QFontDatabase::addApplicationFont(face.fileName());
-    GiveBackPages(face);
   }
+  GiveBackFacePages();
+}
+
+// Registering a face, and loading it to draw, read it from end to end; drawing more text needs
+// only the glyphs not drawn yet, which are read again as they are wanted.
+void GiveBackFacePages() {
+  const QDir faces(QStringLiteral(":/fonts"));
+  for (const QString& file : faces.entryList(QDir::Files, QDir::Name)) GiveBackPages(QResource(faces.filePath(file)));
 }
 
 QFont ToQFont(const TFont& AFont) {

@@ -10,3 +10,5 @@ QFont ToQFont(const TFont& AFont);
 double EmAscent(const TFont& AFont);
 // Registers the embedded faces once (Application.Initialize does it).
 void RegisterEmbeddedFonts();
+// Gives back the pages of the embedded faces that reading them brought into the process.
+void GiveBackFacePages();

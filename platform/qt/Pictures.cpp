@@ -31,7 +31,6 @@ bool WantDouble(const std::string& AResource, qreal ADevicePixelRatio) {
 QPixmap Decode(const std::string& AResource, bool ADouble) {
   const QString path = ResourcePath(AResource, ADouble);
   const QResource bytes(path);
-  ReadSparsely(bytes);
   QImageReader reader(path);
   QImage largest;
   do {
@@ -85,7 +84,6 @@ bool PictureHolder::DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const 
   const int last = int(std::ceil(wanted.bottom() * ratio)) - 1;
   constexpr int kBandRows = 32;  // about 130 KB for the widest screen
   Release();
-  ReadSparsely(bytes);
   const bool drawn =
       DecodePngRows(bytes.data(), bytes.size(), first, last, kBandRows, [&](const QImage& ABand, int ATop) {
         QImage band = ABand;
