@@ -83,7 +83,6 @@ bool PictureHolder::DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const 
   const int first = int(std::floor(std::max(wanted.top(), 0.0) * ratio));
   const int last = int(std::ceil(wanted.bottom() * ratio)) - 1;
   constexpr int kBandRows = 32;  // about 130 KB for the widest screen
-  Release();
   const bool drawn =
       DecodePngRows(bytes.data(), bytes.size(), first, last, kBandRows, [&](const QImage& ABand, int ATop) {
         QImage band = ABand;
@@ -91,6 +90,8 @@ bool PictureHolder::DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const 
         APainter.drawImage(QPointF(0, ATop / ratio), band);
       });
   GiveBackPages(bytes);
+  // A picture drawn by bands needs no decoded copy; one of another kind keeps the one At() holds.
+  if (drawn) Release();
   return drawn;
 }
 

@@ -15,6 +15,12 @@ QString PictureWriter::HiDpiName(const QString& AFile) {
   return AFile.left(dot) + QStringLiteral("@2x") + AFile.mid(dot);
 }
 
+QImage PictureWriter::Flat(const QImage& AImage, bool AAlpha) {
+  QImage image = AImage.convertToFormat(AAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
 QImage PictureWriter::ThroughJpeg(const QImage& AImage) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -22,9 +28,7 @@ QImage PictureWriter::ThroughJpeg(const QImage& AImage) {
   writer.setQuality(kJpegQuality);
   writer.setOptimizedWrite(true);
   writer.setProgressiveScanWrite(false);
-  QImage image = AImage.convertToFormat(QImage::Format_RGB32);
-  image.setDevicePixelRatio(1);
-  writer.write(image);
+  writer.write(Flat(AImage, false));
   return QImage::fromData(buffer.data(), "jpeg");
 }
 
@@ -41,8 +45,7 @@ bool PictureWriter::Write(const PictureRecipe& ASpec, QString* AError) const {
 bool PictureWriter::WriteImage(const QImage& AImage, const QString& AFile, bool AAlpha, QString* AError) const {
   const QString path = folder_.filePath(AFile);
   const QString suffix = AFile.section(QLatin1Char('.'), -1).toLower();
-  QImage image = AImage.convertToFormat(AAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  image.setDevicePixelRatio(1);
+  const QImage image = Flat(AImage, AAlpha);
   QImageWriter writer(path);
   if (suffix == QLatin1String("ico")) {
     writer.setFormat("ico");

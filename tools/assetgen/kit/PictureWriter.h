@@ -14,6 +14,8 @@ public:
   static QString HiDpiName(const QString& AFile);
 
 private:
+  // The picture in the 32-bit format a file is written from, at one pixel per pixel.
+  static QImage Flat(const QImage& AImage, bool AAlpha);
   // The picture as a JPEG photo of it decodes.
   static QImage ThroughJpeg(const QImage& AImage);
   bool WriteImage(const QImage& AImage, const QString& AFile, bool AAlpha, QString* AError) const;
