@@ -18,6 +18,7 @@
 #include "FocusReturn.h"
 #include "FontMap.h"
 #include "MessageDialog.h"
+#include "MessageLog.h"
 #include "ScreenFit.h"
 #include "VexlorVersion.h"
 
@@ -62,6 +63,7 @@ void TApplication::Initialize() {
     std::_Exit(1);
   }
   StayOffAbsentSessionBus();
+  CollapseRepeatedMessages();
 #ifdef __GLIBC__
   // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
   // them in its own mapping, returned to the system when freed; by default the threshold grows

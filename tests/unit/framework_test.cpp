@@ -4,19 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <atomic>
 #include <chrono>
+#include <latch>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "Application.h"
 #include "Form.h"
 #include "Image.h"
 #include "Label.h"
+#include "MessageLog.h"
 #include "ModalScript.h"
 #include "Pictures.h"
 #include "Pixels.h"
@@ -462,6 +468,56 @@ TEST(Timer, NoCatchUpAfterAStallAndNoTicksWhileDisabled) {
   const int atDisable = ticks;
   QTest::qWait(60);
   EXPECT_EQ(ticks, atDisable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The toolkit's messages: one line for one event, even when two threads report it.
+
+namespace {
+// Every message that gets through, as "category: text"; each takes a while to write.
+std::mutex writtenLock;
+std::vector<std::string> written;
+void WriteSlowly(QtMsgType, const QMessageLogContext& AContext, const QString& AText) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::lock_guard hold(writtenLock);
+  written.push_back(std::string(AContext.category) + ": " + AText.toStdString());
+}
+std::size_t WrittenSoFar() {
+  std::lock_guard hold(writtenLock);
+  return written.size();
+}
+}  // namespace
+
+TEST(Messages, ARepeatOfTheMessageJustBeforeIsLeftOut) {
+  qInstallMessageHandler(WriteSlowly);
+  CollapseRepeatedMessages();
+  qWarning("the same");
+  qWarning("the same");
+  qCWarning(QLoggingCategory("other"), "the same");
+  qWarning("another");
+  qWarning("the same");
+  EXPECT_EQ(written, (std::vector<std::string>{"default: the same", "other: the same", "default: another",
+                                               "default: the same"}));
+}
+
+// The toolkit ends the program right after such a report: neither thread may go on before the
+// line is out.
+TEST(Messages, TwoThreadsReportingOneFailureAtOnceGiveOneLineBeforeEitherGoesOn) {
+  qInstallMessageHandler(WriteSlowly);
+  CollapseRepeatedMessages();
+  std::atomic<std::size_t> writtenWhenBackA{0}, writtenWhenBackB{0};
+  std::latch both(2);
+  auto report = [&](std::atomic<std::size_t>& AWrittenWhenBack) {
+    both.arrive_and_wait();
+    qWarning("The connection broke.");
+    AWrittenWhenBack = WrittenSoFar();
+  };
+  std::thread other(report, std::ref(writtenWhenBackB));
+  report(writtenWhenBackA);
+  other.join();
+  EXPECT_EQ(written, std::vector<std::string>{"default: The connection broke."});
+  EXPECT_EQ(writtenWhenBackA, 1u);
+  EXPECT_EQ(writtenWhenBackB, 1u);
 }
 
 // ---------------------------------------------------------------------------------------------

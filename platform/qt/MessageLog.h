@@ -1,0 +1,8 @@
+#pragma once
+// Internal: the toolkit's messages on their way to stderr.
+
+// From now on a message that repeats the one just before it (same kind, category and text) is
+// left out; everything else goes on to the handler in place at the call (the toolkit's own, but
+// for tests). Two threads that meet the same failure at once (the Wayland connection breaking,
+// say) then report it once.
+void CollapseRepeatedMessages();
