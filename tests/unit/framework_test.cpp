@@ -491,9 +491,10 @@ std::size_t WrittenSoFar() {
 TEST(Messages, ARepeatOfTheMessageJustBeforeIsLeftOut) {
   qInstallMessageHandler(WriteSlowly);
   CollapseRepeatedMessages();
+  const QLoggingCategory other("other");
   qWarning("the same");
   qWarning("the same");
-  qCWarning(QLoggingCategory("other"), "the same");
+  qCWarning(other, "the same");
   qWarning("another");
   qWarning("the same");
   EXPECT_EQ(written, (std::vector<std::string>{"default: the same", "other: the same", "default: another",
