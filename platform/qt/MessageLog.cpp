@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <mutex>
+#include <optional>
 
 namespace {
 struct Message {
@@ -15,8 +16,7 @@ struct Message {
 // Held while the message is written, too: a thread that leaves out a repeat must not go on (and
 // end the program) before the first has been written. Recursive, should a handler warn itself.
 std::recursive_mutex lastLock;
-Message last{QtDebugMsg, {}, {}};
-bool anyYet = false;
+std::optional<Message> last;
 QtMessageHandler passOn = nullptr;
 
 void PassOnUnlessRepeated(QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
@@ -24,9 +24,8 @@ void PassOnUnlessRepeated(QtMsgType AType, const QMessageLogContext& AContext, c
   // A fatal message ends the program after its handler: it always goes through.
   if (AType != QtFatalMsg) {
     Message message{AType, QString::fromUtf8(AContext.category ? AContext.category : ""), AText};
-    if (anyYet && message == last) return;
+    if (last == message) return;
     last = std::move(message);
-    anyYet = true;
   }
   passOn(AType, AContext, AText);
 }

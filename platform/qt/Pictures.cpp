@@ -84,10 +84,9 @@ bool PictureHolder::DrawRows(QPainter& APainter, qreal ADevicePixelRatio) const 
   const int last = int(std::ceil(wanted.bottom() * ratio)) - 1;
   constexpr int kBandRows = 32;  // about 130 KB for the widest screen
   const bool drawn =
-      DecodePngRows(bytes.data(), bytes.size(), first, last, kBandRows, [&](const QImage& ABand, int ATop) {
-        QImage band = ABand;
-        band.setDevicePixelRatio(ratio);
-        APainter.drawImage(QPointF(0, ATop / ratio), band);
+      DecodePngRows(bytes.data(), bytes.size(), first, last, kBandRows, [&](QImage ABand, int ATop) {
+        ABand.setDevicePixelRatio(ratio);
+        APainter.drawImage(QPointF(0, ATop / ratio), ABand);
       });
   GiveBackPages(bytes);
   // A picture drawn by bands needs no decoded copy; one of another kind keeps the one At() holds.

@@ -69,8 +69,9 @@ bool DecodePngRows(const uchar* AData, qsizetype ASize, int AFirst, int ALast, i
     for (int top = first; ok && top <= last; top += band.height()) {
       const int rows = std::min(band.height(), last - top + 1);
       for (int i = 0; ok && i < rows; ++i) ok = ReadRow(png, band.scanLine(i));
-      // The last band may be short: its rows, seen through the band's own memory.
-      if (ok) ABand(QImage(band.constBits(), int(width), rows, band.bytesPerLine(), QImage::Format_RGB32), top);
+      // The last band may be short: its rows, seen through the band's own memory (writable, so
+      // that the view is not copied when its ratio is set).
+      if (ok) ABand(QImage(band.bits(), int(width), rows, band.bytesPerLine(), QImage::Format_RGB32), top);
     }
   }
   png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
