@@ -1,6 +1,5 @@
 #include "Application.h"
 
-#include <unistd.h>
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -9,17 +8,14 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "AccessibleFactory.h"
-#include "DisplayCheck.h"
 #include "FocusReturn.h"
 #include "FontMap.h"
 #include "MessageDialog.h"
 #include "MessageLog.h"
 #include "ScreenFit.h"
+#include "System.h"
 #include "VexlorVersion.h"
 
 namespace {
@@ -36,15 +32,6 @@ QIcon ApplicationIcon() {
     icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
   return icon;
 }
-// With no session bus the bus library would start one of its own (dbus-launch), which outlives
-// the program. Nothing here needs a bus: with none to be found, none is asked for.
-void StayOffAbsentSessionBus() {
-  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (address && *address) return;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-}
 }  // namespace
 
 // Lives until the process ends: tearing windows down after main returns would outlive the
@@ -57,19 +44,12 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
   if (qApp) return;
-  const std::string missing = MissingDisplayReason();
+  const std::string missing = PrepareSystem();
   if (!missing.empty()) {
     std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
     std::_Exit(1);
   }
-  StayOffAbsentSessionBus();
   CollapseRepeatedMessages();
-#ifdef __GLIBC__
-  // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
-  // them in its own mapping, returned to the system when freed; by default the threshold grows
-  // after the first such free, and later pictures would stay behind in the heap.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
   new QApplication(qtArgc, qtArgv);
   // The X window class is the application name: with the desktop file name it ties the windows
   // to the menu entry.

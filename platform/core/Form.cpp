@@ -6,9 +6,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <functional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "AccessibleFactory.h"
 #include "Application.h"
@@ -16,6 +13,7 @@
 #include "FocusReturn.h"
 #include "FontMap.h"
 #include "FormWindow.h"
+#include "System.h"
 
 namespace {
 // Controls of a parent in tab order: by TabOrder, creation order breaking ties.
@@ -240,9 +238,7 @@ int TForm::ShowModal() {
   // The windows before this one are drawn or gone: the faces' pages read to draw them, and the
   // free heap pages, go back before this one takes its own.
   GiveBackFacePages();
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
+  ReturnFreeHeap();
   Show();
 
   QEventLoop loop;

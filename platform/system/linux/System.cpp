@@ -1,0 +1,38 @@
+#include "System.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "DisplayCheck.h"
+
+namespace {
+// With no session bus the bus library would start one of its own (dbus-launch), which outlives
+// the program. Nothing here needs a bus: with none to be found, none is asked for.
+void StayOffAbsentSessionBus() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return;
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+}  // namespace
+
+std::string PrepareSystem() {
+  std::string missing = MissingDisplayReason();
+  if (!missing.empty()) return missing;
+  StayOffAbsentSessionBus();
+  // Pictures and window buffers are large, short-lived blocks. A fixed threshold keeps each of
+  // them in its own mapping, returned to the system when freed; by default the threshold grows
+  // after the first such free, and later pictures would stay behind in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  return {};
+}
+
+void ReturnFreeHeap() { malloc_trim(0); }
+
+std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
+
+void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MADV_DONTNEED); }
