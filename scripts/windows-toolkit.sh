@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the toolkit for 64-bit Windows, static, from Debian's own source package of the version
+# installed on this machine (whose tools serve as the host tools), once: later runs find it in
+# the cache and return at once. Prints the cache folder on its last line.
+#   VEXLOR_WINDOWS_TOOLKIT  the cache folder (default below)
+#   --rebuild               build it again even when the cache holds it
+# The packages of packages-windows.txt must be there (scripts/windows.sh installs them).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/windows-toolkit-path.sh"
+rebuild=0
+[ "${1:-}" = --rebuild ] && rebuild=1
+
+prefix=$(windows_toolkit_path)
+stamp="$prefix/vexlor-toolkit-version"
+if ((rebuild == 0)) && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$windows_toolkit_version" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+# Source and build tree live beside the cache only while building: about 2.5 GB, then dropped.
+work="$prefix.work"
+rm -rf "$prefix" "$work"
+mkdir -p "$work/lists/partial"
+trap 'rm -rf "$work"' EXIT
+
+# apt with a source list of its own: the machine's sources and lists stay as they are. apt checks
+# the downloaded files against the signed archive index.
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
+  >"$work/sources.list"
+apt_own=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts="$work/none"
+  -o Dir::State::Lists="$work/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
+echo "windows-toolkit: fetching qt6-base $windows_toolkit_version source"
+apt-get "${apt_own[@]}" update -qq
+(cd "$work" && apt-get "${apt_own[@]}" source --download-only -qq "qt6-base=$windows_toolkit_version" 2>&1 \
+  | grep -v 'unsandboxed as root' || true)
+dpkg-source -q -x "$work"/qt6-base_*.dsc "$work/src" 2>&1 | grep -v -e 'signature' -e 'gpgv' || true
+
+# Core, Gui, Widgets and the Windows platform plugin, everything bundled, nothing else. Debian's
+# repack has no tablet sources, so tablet events are off. Direct2D stays as upstream has it: with
+# it off, this version's Windows plugin still refers to the DirectWrite font database.
+echo "windows-toolkit: configuring (about a minute)"
+cmake -G Ninja -S "$work/src" -B "$work/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+  -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_testlib=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF \
+  -DFEATURE_jpeg=OFF -DFEATURE_glib=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
+  >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
+echo "windows-toolkit: building (about 35 minutes on 2 cores)"
+cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
+cmake --install "$work/build" >/dev/null
+echo "$windows_toolkit_version" >"$stamp"
+echo "$prefix"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes the demo for 64-bit Windows: build-windows/VexlorFBDemo.exe, one file that needs nothing
+# but Windows, and the zip beside it. The first run builds the toolkit for Windows into a cache
+# outside the tree (scripts/windows-toolkit.sh, about 40 minutes on 2 cores); later runs reuse it
+# and take a few minutes. The Linux build folders are left alone.
+#   --rebuild-toolkit   build the toolkit again even when the cache holds it
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/windows-toolkit-path.sh"
+toolkit_args=()
+[ "${1:-}" = --rebuild-toolkit ] && toolkit_args=(--rebuild)
+
+"$root/scripts/install-packages.sh" run windows windows-test
+source "$root/scripts/windows-toolkit-path.sh"  # the toolkit's version, now that it is installed
+"$root/scripts/windows-toolkit.sh" "${toolkit_args[@]}" >/dev/null
+toolkit=$(windows_toolkit_path)
+
+build="$root/build-windows"
+cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DVEXLOR_WINDOWS_TOOLKIT="$toolkit" -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+(cd "$build" && cpack -G ZIP >/dev/null)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+echo "$build/VexlorFBDemo.exe"
+echo "$build/VexlorFBDemo-$version-windows-x86_64.zip"
