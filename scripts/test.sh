@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the suite needs, then builds and runs the whole suite twice: the ordinary build
-# (with the real-window tests under Xvfb) and the sanitizer build.
+# (with the real-window tests under Xvfb, and the Windows executable's tests under Wine) and the
+# sanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 "$root/scripts/install-packages.sh" run test
+
+# The Windows executable is built and tested when the toolkit's Windows build is in its cache;
+# making that takes most of an hour, so the suite never does it itself.
+source "$root/scripts/windows-toolkit-path.sh"
+if windows_toolkit_ready; then
+  windows_log=$(mktemp)
+  "$root/scripts/windows.sh" >"$windows_log" 2>&1 || { cat "$windows_log"; exit 1; }
+  tail -n 2 "$windows_log"
+  rm -f "$windows_log"
+else
+  echo "windows: skipped: run scripts/windows.sh first"
+fi
 
 "$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON
 

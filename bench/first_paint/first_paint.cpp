@@ -20,48 +20,12 @@
 #include <string>
 #include <thread>
 
+#include "XWatch.h"
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(AConnection, xcb_intern_atom(AConnection, 0, std::strlen(AName), AName), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
-
-std::string Title(xcb_connection_t* AConnection, xcb_window_t AWindow, xcb_atom_t AProperty) {
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      AConnection, xcb_get_property(AConnection, 0, AWindow, AProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-  std::string title;
-  if (reply)
-    title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
-  std::free(reply);
-  return title;
-}
-
-// The viewable top-level window with the caption (no window manager: top-levels are the root's
-// children), or 0.
-xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption,
-                        xcb_atom_t ANetName) {
-  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(AConnection, xcb_query_tree(AConnection, ARoot), nullptr);
-  if (!tree) return 0;
-  xcb_window_t found = 0;
-  const xcb_window_t* children = xcb_query_tree_children(tree);
-  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(AConnection, xcb_get_window_attributes(AConnection, children[i]), nullptr);
-    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    if (viewable && (Title(AConnection, children[i], ANetName) == ACaption ||
-                     Title(AConnection, children[i], XCB_ATOM_WM_NAME) == ACaption))
-      found = children[i];
-  }
-  std::free(tree);
-  return found;
-}
+using xwatch::Clock;
+using xwatch::MillisecondsSince;
 
 // Whether most points of a 5 x 5 grid over the window are no longer black.
 bool Painted(xcb_connection_t* AConnection, xcb_window_t AWindow) {
@@ -85,10 +49,6 @@ bool Painted(xcb_connection_t* AConnection, xcb_window_t AWindow) {
   return lit > 12;
 }
 
-double MillisecondsSince(Clock::time_point AStart) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - AStart).count();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +64,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  const xcb_atom_t netName = Atom(connection, "_NET_WM_NAME");
   const std::string caption = argv[1];
 
   const Clock::time_point start = Clock::now();
@@ -120,7 +79,7 @@ int main(int argc, char** argv) {
   xcb_window_t window = 0;
   bool childEnded = false;
   while (MillisecondsSince(start) < 30000) {
-    if (!window && (window = FindMapped(connection, root, caption, netName))) mapped = MillisecondsSince(start);
+    if (!window && (window = xwatch::FindMapped(connection, root, caption))) mapped = MillisecondsSince(start);
     if (window && Painted(connection, window)) {
       painted = MillisecondsSince(start);
       break;

@@ -91,9 +91,11 @@ rw_geometry() {
     END {print x, y, w, h}'
 }
 
-# A left click at a point of a window's client area, through XTEST as a real mouse would.
+# A left click at a point of a window's client area, through XTEST as a real mouse would. The
+# point is in logical pixels: RW_FACTOR (a whole number, 1 unless set) scales it to the screen's.
 rw_click() {
-  xdotool mousemove --window "$1" "$2" "$3"
+  local factor=${RW_FACTOR:-1}
+  xdotool mousemove --window "$1" $(($2 * factor)) $(($3 * factor))
   sleep 0.1
   xdotool click 1
 }

@@ -1,0 +1,54 @@
+#include "XWatch.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace xwatch {
+
+namespace {
+std::string Title(xcb_connection_t* AConnection, xcb_window_t AWindow, xcb_atom_t AProperty) {
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      AConnection, xcb_get_property(AConnection, 0, AWindow, AProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+  std::string title;
+  if (reply)
+    title.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  std::free(reply);
+  return title;
+}
+}  // namespace
+
+xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
+  xcb_intern_atom_reply_t* reply =
+      xcb_intern_atom_reply(AConnection, xcb_intern_atom(AConnection, 0, std::strlen(AName), AName), nullptr);
+  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+
+bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow) {
+  xcb_get_window_attributes_reply_t* attributes =
+      xcb_get_window_attributes_reply(AConnection, xcb_get_window_attributes(AConnection, AWindow), nullptr);
+  const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  std::free(attributes);
+  return viewable;
+}
+
+xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption) {
+  static const xcb_atom_t netName = Atom(AConnection, "_NET_WM_NAME");
+  xcb_query_tree_reply_t* tree = xcb_query_tree_reply(AConnection, xcb_query_tree(AConnection, ARoot), nullptr);
+  if (!tree) return 0;
+  xcb_window_t found = 0;
+  const xcb_window_t* children = xcb_query_tree_children(tree);
+  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+    if (Viewable(AConnection, children[i]) && (Title(AConnection, children[i], netName) == ACaption ||
+                                               Title(AConnection, children[i], XCB_ATOM_WM_NAME) == ACaption))
+      found = children[i];
+  std::free(tree);
+  return found;
+}
+
+double MillisecondsSince(Clock::time_point AStart) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - AStart).count();
+}
+
+}  // namespace xwatch

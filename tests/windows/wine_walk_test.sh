@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Windows executable walked under Wine with a window manager (metacity), by mouse and by
+# keyboard as on Linux: two runs (replay with 是(Y), then 否(N)), exit status 0. The Linux build
+# walks the same steps first, and the client area of each step's window is compared pixel for
+# pixel between the two (the progress steps are left out: their fill is a matter of timing).
+# RW_FACTOR 2 walks at 192 dots per inch under Wine and a scale factor of 2 on Linux.
+# Usage: wine_walk_test.sh PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
+source "$(dirname "$0")/../realwindow/lib.sh"
+source "$(dirname "$0")/../realwindow/demo_walk.sh"
+source "$(dirname "$0")/wine_lib.sh"
+rw_need_windows_exe
+linux_app=${1:?path of the Linux demo}
+factor=${RW_FACTOR:-1}
+shots=${2:?screenshot folder}/windows-at-${factor}x
+rm -rf "$shots"
+RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
+
+# The client area of the window that has the keyboard, once it has settled.
+rw_step_shot() {
+  rw_step=$((rw_step + 1))
+  sleep 0.3
+  import -window "$(xdotool getactivewindow)" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png"
+}
+
+walk() {  # name, command...
+  RW_SHOTS=$shots/$1 rw_step=0
+  mkdir -p "$RW_SHOTS"
+  rw_launch "${@:2}"
+  rw_walk_one_run run1 Return
+  rw_walk_one_run run2 n
+  rw_wait_exit
+  rw_expect_eq "$RW_STATUS" 0 "$1: exit status after 否(N)"
+}
+
+RW_SCREEN=$((1280 * factor))x$((1024 * factor))x24
+rw_start_x
+rw_start_wm
+QT_SCALE_FACTOR=$factor walk linux "$linux_app"
+rw_use_wine $((96 * factor))
+walk wine wine "$VEXLOR_WINDOWS_EXE"
+
+# Step by step: the same windows, the same size, and how many pixels differ.
+report=$shots/differences.txt
+failed=0
+for linux_shot in "$shots"/linux/*.png; do
+  step=$(basename "$linux_shot" .png)
+  wine_shot=$shots/wine/$step.png
+  [ -f "$wine_shot" ] || rw_fail "no Wine screenshot of step $step"
+  size_linux=$(identify -format '%wx%h' "$linux_shot") size_wine=$(identify -format '%wx%h' "$wine_shot")
+  if [ "$size_linux" != "$size_wine" ]; then
+    echo "$step: size $size_wine under Wine, $size_linux on Linux" >>"$report"
+    failed=1
+    continue
+  fi
+  differing=$(compare -metric AE "$linux_shot" "$wine_shot" "$shots/$step-diff.png" 2>&1 >/dev/null || true)
+  echo "$step: $differing of $size_linux pixels differ" >>"$report"
+  case $step in *-import | *-placement | *-export) continue ;; esac
+  [ "$differing" = 0 ] || failed=1
+done
+cat "$report"
+((failed == 0)) || rw_fail "the Windows build does not draw as the Linux build (see $shots)"
+echo "windows at ${factor}x: two runs walked under Wine, $rw_step steps drawn as on Linux"
