@@ -18,11 +18,12 @@ if ((rebuild == 0)) && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$windows_toolki
   exit 0
 fi
 
-# Source and build tree live beside the cache only while building: about 2.5 GB, then dropped.
+# Source and build tree live beside the cache only while building: about 2.5 GB, dropped after
+# the install. A build that failed or was stopped is kept, and the next run carries it on.
 work="$prefix.work"
-rm -rf "$prefix" "$work"
+rm -rf "$prefix"
+((rebuild == 0)) || rm -rf "$work"
 mkdir -p "$work/lists/partial"
-trap 'rm -rf "$work"' EXIT
 
 # apt with a source list of its own: the machine's sources and lists stay as they are. apt checks
 # the downloaded files against the signed archive index.
@@ -30,13 +31,17 @@ echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://
   >"$work/sources.list"
 apt_own=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts="$work/none"
   -o Dir::State::Lists="$work/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
-echo "windows-toolkit: fetching qt6-base $windows_toolkit_version source"
-apt-get "${apt_own[@]}" update -qq
-(cd "$work" && apt-get "${apt_own[@]}" source --download-only -qq "qt6-base=$windows_toolkit_version" 2>&1 \
-  | grep -v 'unsandboxed as root' || true)
-dpkg-source -q -x "$work"/qt6-base_*.dsc "$work/src" 2>&1 | grep -v -e 'signature' -e 'gpgv' || true
+if [ ! -d "$work/src" ]; then
+  echo "windows-toolkit: fetching qt6-base $windows_toolkit_version source"
+  apt-get "${apt_own[@]}" update -qq
+  (cd "$work" && apt-get "${apt_own[@]}" source --download-only -qq "qt6-base=$windows_toolkit_version" 2>&1 \
+    | grep -v 'unsandboxed as root' || true)
+  dpkg-source -q -x "$work"/qt6-base_*.dsc "$work/src.partial" 2>&1 | grep -v -e 'signature' -e 'gpgv' || true
+  mv "$work/src.partial" "$work/src"
+fi
 
-# Core, Gui, Widgets and the Windows platform plugin, everything bundled, nothing else. Debian's
+# Core, Gui, Widgets and the Windows platform plugin, everything bundled, nothing else. OpenGL is
+# off as a whole (as a feature alone, its dynamic loading would stay on and not compile). Debian's
 # repack has no tablet sources, so tablet events are off. Direct2D stays as upstream has it: with
 # it off, this version's Windows plugin still refers to the DirectWrite font database.
 echo "windows-toolkit: configuring (about a minute)"
@@ -46,7 +51,7 @@ cmake -G Ninja -S "$work/src" -B "$work/build" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DINPUT_opengl=no \
   -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
   -DFEATURE_testlib=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF \
   -DFEATURE_jpeg=OFF -DFEATURE_glib=OFF \
@@ -57,4 +62,5 @@ echo "windows-toolkit: building (about 35 minutes on 2 cores)"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 cmake --install "$work/build" >/dev/null
 echo "$windows_toolkit_version" >"$stamp"
+rm -rf "$work"
 echo "$prefix"

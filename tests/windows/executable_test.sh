@@ -27,7 +27,7 @@ rw_expect_eq "$sizes" "16x16 24x24 32x32 48x48 64x64 128x128 256x256 " "icon siz
 
 # The manifest: the caller's rights, common controls 6, per-monitor DPI v2, Windows 10 and 11,
 # UTF-8 as the code page.
-manifest=$(wrestool -x -t 24 "$exe" 2>/dev/null) || rw_fail "no manifest in the executable"
+manifest=$(wrestool -x --raw -t 24 "$exe" 2>/dev/null) || rw_fail "no manifest in the executable"
 for want in 'level="asInvoker"' 'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
   '>PerMonitorV2<' '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>UTF-8<'; do
   grep -q -F "$want" <<<"$(tr -s ' \n' ' ' <<<"$manifest")" || rw_fail "the manifest lacks $want"
