@@ -15,11 +15,14 @@ shots=${2:?screenshot folder}/windows-at-${factor}x
 rm -rf "$shots"
 RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
 
-# The client area of the window that has the keyboard, once it has settled.
+# The client area of the window that has the keyboard, once it has settled; when none has (under
+# Wine the main window is not activated again when the new-task dialog closes), the main window.
 rw_step_shot() {
+  local shown
   rw_step=$((rw_step + 1))
   sleep 0.3
-  import -window "$(xdotool getactivewindow)" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png"
+  shown=$(xdotool getactivewindow 2>/dev/null) || shown=$(rw_wait_window "朗岳分班示范")
+  import -window "$shown" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png"
 }
 
 walk() {  # name, command...
@@ -39,7 +42,10 @@ QT_SCALE_FACTOR=$factor walk linux "$linux_app"
 rw_use_wine $((96 * factor))
 walk wine wine "$VEXLOR_WINDOWS_EXE"
 
-# Step by step: the same windows, the same size, and how many pixels differ.
+# Step by step: the same windows, the same size, and how many pixels differ: all of them, and
+# those that differ by more than anti-aliasing does (a fifth of a colour channel: the two draw
+# glyph edges with slightly different coverage; a missing, moved or other picture or text
+# differs by far more).
 report=$shots/differences.txt
 failed=0
 for linux_shot in "$shots"/linux/*.png; do
@@ -53,9 +59,10 @@ for linux_shot in "$shots"/linux/*.png; do
     continue
   fi
   differing=$(compare -metric AE "$linux_shot" "$wine_shot" "$shots/$step-diff.png" 2>&1 >/dev/null || true)
-  echo "$step: $differing of $size_linux pixels differ" >>"$report"
+  beyond=$(compare -metric AE -fuzz 20% "$linux_shot" "$wine_shot" null: 2>&1 || true)
+  echo "$step: $differing of $size_linux pixels differ, $beyond beyond anti-aliasing" >>"$report"
   case $step in *-import | *-placement | *-export) continue ;; esac
-  [ "$differing" = 0 ] || failed=1
+  [ "$beyond" = 0 ] || failed=1
 done
 cat "$report"
 ((failed == 0)) || rw_fail "the Windows build does not draw as the Linux build (see $shots)"
