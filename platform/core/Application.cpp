@@ -49,7 +49,7 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
     std::_Exit(1);
   }
-  CollapseRepeatedMessages();
+  FilterMessages();
   new QApplication(qtArgc, qtArgv);
   // The X window class is the application name: with the desktop file name it ties the windows
   // to the menu entry.
