@@ -20,6 +20,29 @@ void FormWindow::closeEvent(QCloseEvent* AEvent) {
   form_->CloseRequested();
 }
 
+void FormWindow::showEvent(QShowEvent* AEvent) {
+  QWidget::showEvent(AEvent);
+  if (windowHandle() == watched_) return;
+  watched_ = windowHandle();
+  connect(watched_, &QWindow::windowStateChanged, this, [this](Qt::WindowState AState) { StatesRequested(AState); });
+}
+
+void FormWindow::StatesRequested(Qt::WindowState AState) {
+  const bool fillsScreen = AState == Qt::WindowMaximized || AState == Qt::WindowFullScreen;
+  if (!fillsScreen || sizeFreed_ || minimumSize() != maximumSize()) return;
+  sizeFreed_ = true;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FormWindow::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() != QEvent::WindowStateChange || !sizeFreed_) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  sizeFreed_ = false;
+  setFixedSize(form_->Width(), form_->Height());
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* AEvent) {
   if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier) {
     form_->EscapePressed();
