@@ -12,6 +12,7 @@
 #include "ClickableControl.h"
 #include "FocusReturn.h"
 #include "FontMap.h"
+#include "ModalBlock.h"
 #include "FormWindow.h"
 #include "System.h"
 
@@ -144,6 +145,7 @@ void TForm::Show() {
     return;
   }
   if (!placed_) Place();
+  RestoreMinimised(Widget()->parentWidget());
   // As on the original platform, OnShow runs before the window appears.
   if (OnShow) OnShow(this);
   SetVisible(true);

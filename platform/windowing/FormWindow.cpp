@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "Form.h"
+#include "ModalBlock.h"
 
 FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
 
@@ -24,7 +25,16 @@ void FormWindow::showEvent(QShowEvent* AEvent) {
   QWidget::showEvent(AEvent);
   if (windowHandle() == watched_) return;
   watched_ = windowHandle();
+  watched_->installEventFilter(this);
   connect(watched_, &QWindow::windowStateChanged, this, [this](Qt::WindowState AState) { StatesRequested(AState); });
+}
+
+bool FormWindow::eventFilter(QObject* AObject, QEvent* AEvent) {
+  // A window already on the screen hears of a fresh exposure as a paint event of its window.
+  const QEvent::Type type = AEvent->type();
+  if (AObject == watched_ && (type == QEvent::FocusIn || type == QEvent::Expose || type == QEvent::Paint))
+    BringUpModalWindowOver(this, type == QEvent::FocusIn);
+  return QWidget::eventFilter(AObject, AEvent);
 }
 
 void FormWindow::StatesRequested(Qt::WindowState AState) {

@@ -18,6 +18,10 @@ protected:
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
+  // The window system's focus or a fresh exposure reaching this window while a modal window is
+  // up (a pager activating it, a click through the window manager, another client raising it):
+  // the modal window comes back over it.
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override;
 
 private:
   // A window of fixed size asked to fill the screen (the maximise button of a frame that the
