@@ -5,6 +5,7 @@
 #include "ClickableControl.h"
 #include "Image.h"
 #include "Label.h"
+#include "ModalBlock.h"
 #include "PaintedWidget.h"
 #include "RzLabel.h"
 #include "RzPanel.h"
@@ -78,12 +79,28 @@ QString AccessibleControl::text(QAccessible::Text AText) const {
   return QAccessibleWidget::text(AText);
 }
 
+bool AccessibleControl::ShutOut() const { return !widget()->isWindow() && ShutOutByModalWindow(widget()); }
+
+QAccessible::State AccessibleControl::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (ShutOut()) state.disabled = true;
+  return state;
+}
+
+QStringList AccessibleControl::actionNames() const {
+  return ShutOut() ? QStringList() : QAccessibleWidget::actionNames();
+}
+
+void AccessibleControl::doAction(const QString& AAction) {
+  if (!ShutOut()) QAccessibleWidget::doAction(AAction);
+}
+
 AccessibleButton::AccessibleButton(QWidget* AWidget, TControl* AControl)
     : AccessibleControl(AWidget, AControl, QAccessible::Button) {}
 
 QStringList AccessibleButton::actionNames() const {
   QStringList names = AccessibleControl::actionNames();
-  if (widget()->isEnabled()) names.prepend(pressAction());
+  if (widget()->isEnabled() && !ShutOut()) names.prepend(pressAction());
   return names;
 }
 
@@ -92,11 +109,17 @@ void AccessibleButton::doAction(const QString& AAction) {
     AccessibleControl::doAction(AAction);
     return;
   }
+  if (ShutOut()) return;
   // Later, as a queued click: a press that opens a modal window must not keep the screen
-  // reader's request waiting until that window closes.
+  // reader's request waiting until that window closes. A modal window may have opened by then.
+  QWidget* widget = this->widget();
   TControl* control = control_;
   QMetaObject::invokeMethod(
-      widget(), [control] { control->Click(); }, Qt::QueuedConnection);
+      widget,
+      [widget, control] {
+        if (!ShutOutByModalWindow(widget)) control->Click();
+      },
+      Qt::QueuedConnection);
 }
 
 AccessibleProgressBar::AccessibleProgressBar(QWidget* AWidget, TControl* AControl)

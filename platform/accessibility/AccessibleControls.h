@@ -15,8 +15,15 @@ public:
   QAccessibleInterface* child(int AIndex) const override;
   int indexOfChild(const QAccessibleInterface* AChild) const override;
   QString text(QAccessible::Text AText) const override;
+  // Under a modal window a control is read as disabled and offers no action.
+  QAccessible::State state() const override;
+  QStringList actionNames() const override;
+  void doAction(const QString& AAction) override;
 
 protected:
+  // Not on the screen, or under a modal window.
+  bool ShutOut() const;
+
   TControl* control_;
 
 private:

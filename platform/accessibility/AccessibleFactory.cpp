@@ -8,11 +8,29 @@
 #include "AccessibleApplication.h"
 #include "AccessibleControls.h"
 #include "AccessibleForm.h"
+#include "Form.h"
 #include "FormWindow.h"
 #include "PaintedWidget.h"
 
 namespace {
 bool assumed = false;
+
+// The bridge to the accessibility bus comes up after the first window may have shown: that
+// window's keyboard goes to its live control then, as it would have with a reader there from the start.
+class FocusOnActivation : public QAccessible::ActivationObserver {
+public:
+  void accessibilityActiveChanged(bool AActive) override {
+    if (!AActive) return;
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          QWidget* top = QApplication::activeModalWidget();
+          if (auto* window = dynamic_cast<FormWindow*>(top ? top : QApplication::activeWindow()))
+            window->Form()->SetFocus();
+        },
+        Qt::QueuedConnection);
+  }
+};
 
 QAccessibleInterface* Factory(const QString&, QObject* AObject) {
   if (AObject == qApp) return new AccessibleApplication;
@@ -22,7 +40,11 @@ QAccessibleInterface* Factory(const QString&, QObject* AObject) {
 }
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Factory); }
+void InstallAccessibility() {
+  QAccessible::installFactory(Factory);
+  static FocusOnActivation observer;
+  QAccessible::installActivationObserver(&observer);
+}
 
 bool AssistiveTechnologyActive() { return assumed || QAccessible::isActive(); }
 

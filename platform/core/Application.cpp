@@ -14,6 +14,7 @@
 #include "FontMap.h"
 #include "MessageDialog.h"
 #include "MessageLog.h"
+#include "ModalBlock.h"
 #include "ScreenFit.h"
 #include "System.h"
 #include "VexlorVersion.h"
@@ -49,7 +50,7 @@ void TApplication::Initialize() {
     std::fprintf(stderr, "%s: %s\n", qtProgramName, missing.c_str());
     std::_Exit(1);
   }
-  CollapseRepeatedMessages();
+  FilterMessages();
   new QApplication(qtArgc, qtArgv);
   // The X window class is the application name: with the desktop file name it ties the windows
   // to the menu entry.
@@ -82,6 +83,7 @@ void TApplication::Notification(TComponent* AComponent, TOperation AOperation) {
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
   QWidget* parent = QApplication::activeModalWidget();
   QPointer<QWidget> below = WindowWithKeyboard(mainForm_ && mainForm_->Showing() ? mainForm_->Widget() : nullptr);
+  RestoreMinimised(parent);
   MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
   const int result = box.Run();
   ReturnFocusTo(below);

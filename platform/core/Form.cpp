@@ -13,6 +13,7 @@
 #include "FocusReturn.h"
 #include "FontMap.h"
 #include "FormWindow.h"
+#include "ModalBlock.h"
 #include "System.h"
 
 namespace {
@@ -144,6 +145,7 @@ void TForm::Show() {
     return;
   }
   if (!placed_) Place();
+  RestoreMinimised(Widget()->parentWidget());
   // As on the original platform, OnShow runs before the window appears.
   if (OnShow) OnShow(this);
   SetVisible(true);
@@ -157,13 +159,19 @@ void TForm::FocusFirst() {
   std::vector<QWidget*> chain;
   CollectFocusChain(this, chain);
   for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+  // A screen reader reads the window with its focused control: that is the live one, so that the
+  // step is named and Enter takes it, even where the tab order starts elsewhere (the login).
+  TControl* live = LiveControl();
+  if (live && AssistiveTechnologyActive()) {
+    live->Widget()->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   for (QWidget* widget : chain) {
     if (widget->isEnabled() && widget->isVisibleTo(Widget())) {
       widget->setFocus(Qt::TabFocusReason);
       return;
     }
   }
-  TControl* live = LiveControl();
   if (live && MayTakeFocus(live)) {
     live->Widget()->setFocus(Qt::OtherFocusReason);
     return;

@@ -19,7 +19,17 @@ std::recursive_mutex lastLock;
 std::optional<Message> last;
 QtMessageHandler passOn = nullptr;
 
-void PassOnUnlessRepeated(QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
+// Notes of the toolkit that report no fault: with no runtime folder set it picks one of its own
+// (the program keeps nothing there), and a screen reader that is slow to look at a key leaves
+// the key to the program, which takes it as usual.
+bool IsNoise(const QString& AText) {
+  for (const char* start : {"QStandardPaths: XDG_RUNTIME_DIR not set", "QSpiApplication::keyEventError"})
+    if (AText.startsWith(QLatin1String(start))) return true;
+  return false;
+}
+
+void PassOn(QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
+  if (AType != QtFatalMsg && IsNoise(AText)) return;
   std::lock_guard hold(lastLock);
   // A fatal message ends the program after its handler: it always goes through.
   if (AType != QtFatalMsg) {
@@ -31,7 +41,7 @@ void PassOnUnlessRepeated(QtMsgType AType, const QMessageLogContext& AContext, c
 }
 }  // namespace
 
-void CollapseRepeatedMessages() {
-  const QtMessageHandler before = qInstallMessageHandler(PassOnUnlessRepeated);
-  if (before != PassOnUnlessRepeated) passOn = before;
+void FilterMessages() {
+  const QtMessageHandler before = qInstallMessageHandler(PassOn);
+  if (before != PassOn) passOn = before;
 }

@@ -4,6 +4,7 @@
 
 #include "Form.h"
 #include "FormWindow.h"
+#include "ModalBlock.h"
 
 QWidget* WindowWithKeyboard(QWidget* AFallback) {
   QWidget* active = QApplication::activeWindow();
@@ -15,6 +16,7 @@ QWidget* WindowWithKeyboard(QWidget* AFallback) {
 void ReturnFocusTo(QWidget* AWindow) {
   // Without a window manager nobody else would: the keyboard would go nowhere.
   if (!AWindow || !AWindow->isVisible()) return;
+  RestoreMinimised(AWindow);
   if (auto* formWindow = dynamic_cast<FormWindow*>(AWindow))
     formWindow->Form()->SetFocus();
   else

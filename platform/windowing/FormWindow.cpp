@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "Form.h"
+#include "ModalBlock.h"
 
 FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
 
@@ -18,6 +19,38 @@ void FormWindow::closeEvent(QCloseEvent* AEvent) {
   // The window system's close request; the form decides (and hides itself) on its own terms.
   AEvent->ignore();
   form_->CloseRequested();
+}
+
+void FormWindow::showEvent(QShowEvent* AEvent) {
+  QWidget::showEvent(AEvent);
+  if (windowHandle() == watched_) return;
+  watched_ = windowHandle();
+  watched_->installEventFilter(this);
+  connect(watched_, &QWindow::windowStateChanged, this, [this](Qt::WindowState AState) { StatesRequested(AState); });
+}
+
+bool FormWindow::eventFilter(QObject* AObject, QEvent* AEvent) {
+  // A window already on the screen hears of a fresh exposure as a paint event of its window.
+  const QEvent::Type type = AEvent->type();
+  if (AObject == watched_ && (type == QEvent::FocusIn || type == QEvent::Expose || type == QEvent::Paint))
+    BringUpModalWindowOver(this, type == QEvent::FocusIn);
+  return QWidget::eventFilter(AObject, AEvent);
+}
+
+void FormWindow::StatesRequested(Qt::WindowState AState) {
+  const bool fillsScreen = AState == Qt::WindowMaximized || AState == Qt::WindowFullScreen;
+  if (!fillsScreen || sizeFreed_ || minimumSize() != maximumSize()) return;
+  sizeFreed_ = true;
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void FormWindow::changeEvent(QEvent* AEvent) {
+  QWidget::changeEvent(AEvent);
+  if (AEvent->type() != QEvent::WindowStateChange || !sizeFreed_) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  sizeFreed_ = false;
+  setFixedSize(form_->Width(), form_->Height());
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* AEvent) {

@@ -1,6 +1,8 @@
 #pragma once
 // Internal: the top-level Qt window behind a form.
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 class TForm;
 
@@ -14,8 +16,22 @@ protected:
   void closeEvent(QCloseEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;
   void keyReleaseEvent(QKeyEvent* AEvent) override;
+  void showEvent(QShowEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
+  // The window system's focus or a fresh exposure reaching this window while a modal window is
+  // up (a pager activating it, a click through the window manager, another client raising it):
+  // the modal window comes back over it.
+  bool eventFilter(QObject* AObject, QEvent* AEvent) override;
 
 private:
+  // A window of fixed size asked to fill the screen (the maximise button of a frame that the
+  // toolkit draws itself, on Wayland, is always there): the compositor then sets the size, and a
+  // window that keeps its own breaks the protocol and is cut off. It takes the size given until
+  // it is back to normal, then its own again.
+  void StatesRequested(Qt::WindowState AState);
+
   TForm* form_;
+  QPointer<QWindow> watched_;
+  bool sizeFreed_ = false;
   bool spaceDown_ = false;  // Space presses on the way up, as on a button
 };

@@ -98,11 +98,11 @@ struct Step {
   const char* description;  // how its description begins
   const char* cue;  // the cue label read alone ("" where the cue is hidden)
   const char* picture;  // a phrase of the visible content picture's description ("" for none)
-  bool focused;  // whether the keyboard is on it (the login starts on 取消, as defined)
+  bool focused;  // whether the keyboard is on it
 };
 
 const Step kRun[] = {
-    {caption::Login, "登录", "下一步：登录", "点这儿：登录", "", false},
+    {caption::Login, "登录", "下一步：登录", "点这儿：登录", "", true},
     {caption::Main, "新建任务", "第一步：新建分班任务", "点这儿：新建任务", "第一步导入Excel文件", true},
     {caption::NewTask, "导入名单", "下一步：导入名单", "点这儿：导入名单", "以M开头的成绩列参与均衡", true},
     {caption::NewTask, "创建分班任务", "下一步：用导入的名单创建分班任务", "点这儿：创建分班任务", "姓名拼音", true},

@@ -53,6 +53,9 @@ check "X11 unset platform, nothing at the display" "no display found" DISPLAY="$
 check "an X server that refuses us" "display refused" DISPLAY="$refusing"
 check "X11 chosen, an X server that refuses us" "display refused" QT_QPA_PLATFORM=xcb DISPLAY="$refusing"
 check "an unknown platform" "unknown platform \"bogus\".*known: .*xcb" QT_QPA_PLATFORM=bogus
+for platform in linuxfb eglfs minimalegl vkkhrdisplay; do
+  check "a platform with no window system: $platform" "platform \"$platform\" cannot show" QT_QPA_PLATFORM=$platform
+done
 check "a list with nothing usable" "no display found" QT_QPA_PLATFORM="wayland;xcb" WAYLAND_DISPLAY=wayland-missing \
   DISPLAY="$dead"
 exit $failed

@@ -67,9 +67,7 @@ sr_expect "Screen reader on."
 "$app" >"$out/app.out" 2>&1 &
 app_pid=$!
 
-sr_expect "登录 dialog." "取消 push button."
-sr_key Tab
-sr_expect "登录 push button." "登录示范系统"
+sr_expect "登录 dialog." "登录 push button." "登录示范系统"
 sr_key Return
 sr_expect "朗岳分班示范 frame." "新建任务 push button." "新建分班任务"
 sr_key Return

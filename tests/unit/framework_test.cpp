@@ -490,7 +490,7 @@ std::size_t WrittenSoFar() {
 
 TEST(Messages, ARepeatOfTheMessageJustBeforeIsLeftOut) {
   qInstallMessageHandler(WriteSlowly);
-  CollapseRepeatedMessages();
+  FilterMessages();
   const QLoggingCategory other("other");
   qWarning("the same");
   qWarning("the same");
@@ -501,11 +501,20 @@ TEST(Messages, ARepeatOfTheMessageJustBeforeIsLeftOut) {
                                                "default: the same"}));
 }
 
+TEST(Messages, TheToolkitsNotesOfNoFaultAreLeftOut) {
+  qInstallMessageHandler(WriteSlowly);
+  FilterMessages();
+  qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'");
+  qWarning() << "QSpiApplication::keyEventError" << "org.freedesktop.DBus.Error.NoReply" << "no reply";
+  qWarning("qt.qpa.xcb: could not connect to display");
+  EXPECT_EQ(written, std::vector<std::string>{"default: qt.qpa.xcb: could not connect to display"});
+}
+
 // The toolkit ends the program right after such a report: neither thread may go on before the
 // line is out.
 TEST(Messages, TwoThreadsReportingOneFailureAtOnceGiveOneLineBeforeEitherGoesOn) {
   qInstallMessageHandler(WriteSlowly);
-  CollapseRepeatedMessages();
+  FilterMessages();
   std::atomic<std::size_t> writtenWhenBackA{0}, writtenWhenBackB{0};
   std::latch both(2);
   auto report = [&](std::atomic<std::size_t>& AWrittenWhenBack) {

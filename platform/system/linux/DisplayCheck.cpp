@@ -112,10 +112,21 @@ QStringList KnownPlatforms() {
 
 bool IsKnown(const std::string& AName) { return KnownPlatforms().contains(QString::fromStdString(AName).toLower()); }
 
+// Platforms that draw straight onto a screen with no window system: one window fills it, with no
+// frames and no stacking of a modal window over its owner. Where they cannot reach a screen they
+// abort, and where they can the program's windows would not be seen.
+bool WithoutWindowSystem(const std::string& AName) {
+  for (const char* name : {"linuxfb", "eglfs", "minimalegl", "vkkhrdisplay"})
+    if (QString::fromStdString(AName).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 Probe ProbePlatform(const std::string& AName) {
   if (AName == "xcb") return ProbeX11();
   if (AName.rfind("wayland", 0) == 0) return ProbeWayland();
-  return {true, false, {}};  // no display to reach (offscreen, framebuffers, remote)
+  if (WithoutWindowSystem(AName))
+    return {false, false, "platform \"" + AName + "\" cannot show this program's windows (it needs X11 or Wayland)"};
+  return {true, false, {}};  // no display to reach (offscreen, remote)
 }
 
 std::string Joined(const std::vector<std::string>& AParts) {

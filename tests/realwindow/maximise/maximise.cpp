@@ -1,0 +1,71 @@
+// What the maximise button of the frame that the toolkit draws itself on Wayland does, on each
+// window of the demo that has a frame: the window asks for the maximised state, then for the
+// normal one. Prints one line per window with the sizes it had; a window that broke the protocol
+// ends the program (status 1) before that.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+
+#include "Application.h"
+#include "StyleManager.h"
+#include "主窗口.h"
+#include "分班进度窗.h"
+#include "新建任务.h"
+#include "登录.h"
+
+namespace {
+// Runs the event loop until AReady holds or a few seconds have passed.
+bool Await(const std::function<bool()>& AReady) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!AReady() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return AReady();
+}
+
+// Lets the compositor answer and the window draw at least once more.
+void Settle() {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+QString SizeOf(const QWidget* AWindow) { return QStringLiteral("%1x%2").arg(AWindow->width()).arg(AWindow->height()); }
+
+bool MaximiseAndBack(TForm* AForm) {
+  AForm->Show();
+  QWidget* window = AForm->Widget();
+  if (!Await([window] { return window->windowHandle() && window->windowHandle()->isExposed(); })) return false;
+  Settle();
+  const QString normal = SizeOf(window);
+  window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+  Await([window] { return window->isMaximized(); });
+  Settle();
+  const QString maximised = SizeOf(window);
+  const bool wasMaximised = window->isMaximized();
+  window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
+  Await([window] { return !window->isMaximized(); });
+  Settle();
+  std::printf("%s: %s, maximised %s %s, back %s\n", window->windowTitle().toUtf8().constData(),
+              normal.toUtf8().constData(), wasMaximised ? "yes" : "no", maximised.toUtf8().constData(),
+              SizeOf(window).toUtf8().constData());
+  std::fflush(stdout);
+  AForm->Hide();
+  return true;
+}
+}  // namespace
+
+int main() {
+  Application->Initialize();
+  Application->SetMainFormOnTaskBar(true);
+  TStyleManager::TrySetStyle("Sapphire Kamri", true);
+  Application->CreateForm(FM主窗口);
+  TForm* login = TForm::Create<TFM登录>(Application);
+  TForm* newTask = TForm::Create<TFM新建任务>(FM主窗口);
+  TForm* placement = TForm::Create<TFM分班进度窗>(FM主窗口);
+  for (TForm* form : {login, static_cast<TForm*>(FM主窗口), newTask, placement})
+    if (!MaximiseAndBack(form)) return 2;
+  return 0;
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The window that holds the live step is always within reach. With no window manager, another
+# client raising the main window over the new-task dialog does not hide the dialog: it comes back
+# on top and takes the next click. Under real window managers (metacity, then openbox, which
+# minimises a whole window group at once) a message box
+# minimised by a pager comes back when its owner is activated (Alt+Tab, a click on it); a
+# progress dialog minimised mid-run takes its owner with it under openbox, and the message box
+# after it brings both back. Each run is then finished by clicks and keys and ends with status 0.
+# Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
+source "$(dirname "$0")/lib.sh"
+app=${1:?path of the demo}
+RW_SHOTS=${2:?screenshot folder}/wm-minimise
+rm -rf "$RW_SHOTS"
+mkdir -p "$RW_SHOTS"
+command -v openbox >/dev/null || { echo "SKIP: openbox is not installed"; exit 77; }
+
+rw_start_x
+
+# Waits until the window is viewable again.
+expect_back() {  # id, what
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    rw_is_viewable "$1" && return 0
+    sleep 0.1
+  done
+  rw_shot "$wm-$2"
+  rw_fail "$wm: $2 did not come back"
+}
+
+# No window manager: the main window raised over the dialog by another client.
+rw_launch "$app"
+login=$(rw_wait_window "登录")
+rw_click "$login" 94 195  # 登录
+main=$(rw_wait_window "朗岳分班示范")
+rw_click "$main" 240 46  # 新建任务
+task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+xdotool windowraise "$main"
+sleep 0.5
+rw_shot "none-main-raised"
+rw_click "$task" 528 19  # 导入名单, where the dialog must be on top again
+rw_wait_unmapped "$(rw_wait_window "导入")" "the import progress"
+rw_key Escape  # 取消
+rw_wait_unmapped "$task" "the new-task dialog"
+rw_close "$main"
+rw_wait_exit
+rw_expect_eq "$RW_STATUS" 0 "no window manager: exit status after closing the main window"
+
+for wm in metacity openbox; do
+  rw_start_wm "$wm"
+  wm_pid=${RW_PIDS[-1]}
+  rw_launch "$app"
+  login=$(rw_wait_window "登录")
+  rw_click "$login" 94 195  # 登录
+  main=$(rw_wait_window "朗岳分班示范")
+  rw_click "$main" 240 46  # 新建任务
+  task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+  rw_click "$task" 528 19  # 导入名单
+  rw_wait_unmapped "$(rw_wait_window "导入")" "the import progress"
+  rw_click "$task" 475 402  # 创建分班任务
+
+  # The box minimised, as a pager can: activating the main window (Alt+Tab does) brings it back.
+  box=$(rw_wait_window "提示")
+  xdotool windowminimize --sync "$box"
+  xdotool windowactivate "$main" 2>/dev/null || true
+  expect_back "$box" "the minimised message box after the main window was activated"
+  rw_shot "$wm-box-back"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  rw_key Return  # 确定
+  rw_wait_unmapped "$box" "the message box"
+
+  # The placement progress minimised: the box after it, and the main window, are there to answer.
+  rw_click "$main" 572 46  # 一键分班
+  progress=$(rw_wait_window "正在分班")
+  xdotool windowminimize "$progress" 2>/dev/null || true
+  box=$(rw_wait_window "提示")
+  expect_back "$box" "the message box after a minimised progress"
+  expect_back "$main" "the main window under the message box"
+  rw_shot "$wm-after-placement"
+  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  rw_key Return  # 确定
+  rw_wait_unmapped "$box" "the message box"
+
+  rw_click "$main" 636 46  # 导出结果
+  preview=$(rw_wait_window "FM结果Excel")
+  rw_click "$preview" 857 582  # 关闭
+  rw_wait_unmapped "$preview" "the preview"
+  box=$(rw_wait_window "提示")
+  rw_key Return  # 确定
+  rw_wait_unmapped "$box" "the end message"
+  rw_wait_window "提示" >/dev/null
+  rw_key n  # 否(N)
+  rw_wait_exit
+  rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"
+  kill "$wm_pid"
+  wait "$wm_pid" 2>/dev/null || true
+done
+echo "wm-minimise: a minimised message box and progress dialog left the run within reach under metacity and openbox"
