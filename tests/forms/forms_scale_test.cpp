@@ -94,4 +94,27 @@ TEST(FormsScale, OnePixelFramesAreTheScaleFactorWideOnTheEdge) {
   }
 }
 
+// The footer's "Vexlor Tech" ends above the window's last row at every scale: its baseline
+// serifs are whole, not cut by the window's edge.
+TEST(FormsScale, FooterTextEndsAboveTheLastRow) {
+  const std::unique_ptr<TFM主窗口> form(TForm::Create<TFM主窗口>(nullptr));
+  form->Show();
+  const TControl* label = harness::FindControl(form.get(), "RzLabel12");
+  ASSERT_NE(label, nullptr);
+  const QRect logical(label->Widget()->mapTo(form->Widget(), QPoint(0, 0)), label->Widget()->size());
+  const QColor footer(0x31, 0x68, 0xB3);
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    const QImage image = harness::Grab(form->Widget(), ratio);
+    const QRect columns = DeviceRect(logical, ratio);
+    const int last = image.height() - 1;
+    int inked = 0, inkedAbove = 0;
+    for (int x = columns.left(); x <= columns.right(); ++x) {
+      if (!Near(image.pixelColor(x, last), footer, 6)) ++inked;
+      if (!Near(image.pixelColor(x, last - int(std::lround(3 * ratio))), footer, 6)) ++inkedAbove;
+    }
+    EXPECT_EQ(inked, 0) << "glyph pixels in the last row at " << ratio;
+    EXPECT_GT(inkedAbove, 20) << "the text is not where the test looks, at " << ratio;
+  }
+}
+
 }  // namespace
