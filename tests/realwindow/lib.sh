@@ -91,9 +91,13 @@ rw_geometry() {
     END {print x, y, w, h}'
 }
 
-# A left click at a point of a window's client area, through XTEST as a real mouse would.
+# A logical position in device pixels at the program's scale factor RW_SCALE (1 unless set).
+rw_scaled() { awk -v v="$1" -v f="${RW_SCALE:-1}" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+
+# A left click at a point of a window's client area (logical pixels), through XTEST as a real
+# mouse would.
 rw_click() {
-  xdotool mousemove --window "$1" "$2" "$3"
+  xdotool mousemove --window "$1" "$(rw_scaled "$2")" "$(rw_scaled "$3")"
   sleep 0.1
   xdotool click 1
 }
