@@ -133,12 +133,18 @@ rw_expect_eq() {
   [ "$1" = "$2" ] || rw_fail "$3: expected '$2', got '$1'"
 }
 
-# Starts a real, lightweight window manager (metacity) on the private X server and waits until it
-# manages the screen. Its settings stay in memory and it gets no session bus, so nothing of it
-# outlives the test.
+# Starts a real, lightweight window manager (metacity, or the one named) on the private X server
+# and waits until it manages the screen. Its settings stay in memory or in the test's own folder
+# and it gets no session bus, so nothing of it outlives the test.
 rw_start_wm() {
-  GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
-    >"$RW_TMP/wm.log" 2>&1 &
+  case ${1:-metacity} in
+    metacity)
+      GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
+        >"$RW_TMP/wm.log" 2>&1 &
+      ;;
+    openbox) HOME=$RW_TMP DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$RW_TMP/wm.log" 2>&1 & ;;
+    *) rw_fail "no window manager $1" ;;
+  esac
   RW_PIDS+=($!)
   local i
   for ((i = 0; i < RW_DEADLINE * 10; i++)); do
