@@ -24,20 +24,33 @@ expect_fixed() {  # id, what
 
 rw_launch "$app"
 login=$(rw_wait_window "登录")
+expect_fixed "$login" "the login"
 sleep 0.3  # the frame drawn
 rw_shot login
-expect_fixed "$login" "the login"
 rw_click "$login" 94 195  # 登录
 main=$(rw_wait_window "朗岳分班示范")
 rw_click "$main" 240 46  # 新建任务
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
 rw_click "$task" 528 19  # 导入名单
-progress=$(rw_wait_window "导入")
-rw_shot import-progress
-expect_fixed "$progress" "the import progress"
-rw_wait_unmapped "$progress" "the import progress"
-rw_close "$task"
+# The import may be up too briefly to be seen: 创建分班任务 is clicked until it answers.
+for ((i = 0; i < RW_DEADLINE; i++)); do
+  sleep 1
+  rw_window_mapped "提示" && break
+  rw_window_mapped "导入" || rw_click "$task" 475 402  # 创建分班任务
+done
+box=$(rw_wait_window "提示")
+rw_key Return
+rw_wait_unmapped "$box" "the confirmation"
 rw_wait_unmapped "$task" "the new-task dialog"
+# The placement runs three passes: time enough to look at its window.
+rw_click "$main" 572 46  # 一键分班
+progress=$(rw_wait_window "正在分班")
+expect_fixed "$progress" "the placement progress"
+rw_shot placement-progress
+rw_wait_unmapped "$progress" "the placement progress"
+box=$(rw_wait_window "提示")
+rw_key Return
+rw_wait_unmapped "$box" "the completion box"
 rw_close "$main"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status"

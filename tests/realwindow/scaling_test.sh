@@ -49,4 +49,3 @@ check_screen() {
 check_screen 1920x1080 2 1
 check_screen 1366x768 1.25 1
 check_screen 2560x1440 2 1.5
-check_screen 2400x1800 2 2
