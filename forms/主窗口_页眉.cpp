@@ -140,7 +140,7 @@ void TFM主窗口::CreateHead() {
   RzLabel2 = new TRzLabel(plHead, "RzLabel2");
   RzLabel2->SetBounds(759, 50, 194, 13);
   RzLabel2->SetAnchors(akTop | akRight);
-  RzLabel2->SetCaption("客服: QQ000000001,QQ000000002");
+  RzLabel2->SetCaption("客服: QQ865213471,QQ865213472");
   RzLabel2->SetFont(TFont{"宋体", 13, clLime});
   RzLabel2->SetTransparent(true);
 

@@ -1,5 +1,6 @@
 #include "结果Excel.h"
 
+#include "Application.h"
 #include "Image.h"
 #include "RzButton.h"
 #include "RzMenuToolbarButton.h"
@@ -9,9 +10,15 @@
 
 TFM结果Excel* FM结果Excel = nullptr;
 
+namespace {
+// The run's largest window: the scale factor is chosen at start with room for it.
+constexpr int WorkbookWidth = 1051, WorkbookHeight = 726;
+const TScreenRoom WorkbookRoom(WorkbookWidth, WorkbookHeight);
+}  // namespace
+
 TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Excel") {
   SetCaption("FM结果Excel");
-  SetClientSize(1051, 726);
+  SetClientSize(WorkbookWidth, WorkbookHeight);
   SetBorderStyle(bsNone);
   SetPosition(poDesktopCenter);
   SetColor(clBtnFace);

@@ -67,6 +67,8 @@ void TApplication::Initialize() {
 
 void TApplication::FitScreenToMainForm() { FitScaleToWindow(mainForm_->Width(), mainForm_->Height()); }
 
+TScreenRoom::TScreenRoom(int AClientWidth, int AClientHeight) { ReserveScreenRoom(AClientWidth, AClientHeight); }
+
 void TApplication::Terminate() {
   terminated_ = true;
   for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) (*it)->exit();

@@ -58,3 +58,10 @@ private:
 };
 
 extern TApplication* Application;
+
+// A window that opens later in the run and may be larger than the main window, declared with
+// its unit's globals: the scale factor chosen at start leaves room for it too, so that every
+// window of a run fits the screen at the same scale.
+struct TScreenRoom {
+  TScreenRoom(int AClientWidth, int AClientHeight);
+};

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "Colors.h"
+#include "PixelGrid.h"
 
 namespace {
 // The line edit with the flat one-pixel frame drawn over its edge.
@@ -21,8 +22,7 @@ protected:
     QLineEdit::paintEvent(AEvent);
     if (!visible_) return;
     QPainter painter(this);
-    painter.setPen(color_);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFrameLines(painter, rect(), color_);
   }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "Colors.h"
 #include "FontMap.h"
@@ -30,10 +31,13 @@ void TRzLabel::Render(QPainter& APainter, const QSize& ASize, bool AEnabled) con
   const QFont font = ToQFont(Font());
   APainter.setFont(font);
   const QString text = QString::fromStdString(Caption());
-  const QPointF baseline = TopAlignedBaseline(Font(), QPointF(0, 0), PaintRatio(APainter));
+  const qreal ratio = PaintRatio(APainter);
+  const QPointF baseline = TopAlignedBaseline(Font(), QPointF(0, 0), ratio);
+  // Copies are offset by whole device pixels, rounded down: at a fractional scale a copy half a
+  // pixel lower would smear into one more row, below the bottom the text has at 1x.
   const auto drawAt = [&](int ADx, int ADy, const QColor& AColor) {
     APainter.setPen(AColor);
-    APainter.drawText(baseline + QPointF(ADx, ADy), text);
+    APainter.drawText(baseline + QPointF(std::floor(ADx * ratio), std::floor(ADy * ratio)) / ratio, text);
   };
   if (!AEnabled) {
     drawAt(0, 0, ToQColor(clGrayText));

@@ -11,6 +11,7 @@
 #include "Gradient.h"
 #include "PictureEffects.h"
 #include "Pictures.h"
+#include "PixelGrid.h"
 #include "PopupMenu.h"
 
 namespace {
@@ -79,9 +80,7 @@ void TRzMenuToolbarButton::Render(QPainter& APainter, const QSize& ASize, Button
     // Flat until the mouse comes: a light veil when hot, a dark one while down.
     const QColor veil = ALook == ButtonLook::Hot ? QColor(255, 255, 255, 50) : QColor(0, 0, 0, 60);
     APainter.fillRect(all, veil);
-    APainter.setRenderHint(QPainter::Antialiasing, false);
-    APainter.setPen(QColor(255, 255, 255, ALook == ButtonLook::Hot ? 140 : 90));
-    APainter.drawRect(all.adjusted(0, 0, -1, -1));
+    DrawFrameLines(APainter, all, QColor(255, 255, 255, ALook == ButtonLook::Hot ? 140 : 90));
   }
   const bool disabled = ALook == ButtonLook::Disabled;
   const int shift = ALook == ButtonLook::Pressed ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "Colors.h"
 #include "FontMap.h"
 #include "Gradient.h"
+#include "PixelGrid.h"
 #include "sAlphaImageList.h"
 
 namespace {
@@ -68,9 +69,7 @@ void TRzToolButton::Render(QPainter& APainter, const QSize& ASize, ButtonLook AL
     QColor start = ToQColor(selectionStart_), stop = ToQColor(selectionStop_), frame = start;
     start.setAlphaF(veil * 0.8), stop.setAlphaF(veil), frame.setAlphaF(0.6);
     FillGradient(APainter, all, start, stop, Qt::Vertical);
-    APainter.setRenderHint(QPainter::Antialiasing, false);
-    APainter.setPen(frame);
-    APainter.drawRect(all.adjusted(0, 0, -1, -1));
+    DrawFrameLines(APainter, all, frame);
   }
   const int shift = ALook == ButtonLook::Pressed ? 1 : 0;
   const bool disabled = ALook == ButtonLook::Disabled;

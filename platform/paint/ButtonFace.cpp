@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "Gradient.h"
+#include "PixelGrid.h"
 
 ButtonLook LookOf(bool AEnabled, bool APressed, bool AHot) {
   if (!AEnabled) return ButtonLook::Disabled;
@@ -28,16 +29,8 @@ void DrawButtonFace(QPainter& APainter, const QRect& ARect, const QColor& AFace,
       break;
   }
   FillGradient(APainter, ARect, top, bottom, Qt::Vertical);
-  APainter.save();
-  APainter.setRenderHint(QPainter::Antialiasing, false);
-  APainter.setBrush(Qt::NoBrush);
-  APainter.setPen(frame);
-  APainter.drawRect(ARect.adjusted(0, 0, -1, -1));
-  if (ALook == ButtonLook::Hot) {
-    APainter.setPen(AHotFrame);
-    APainter.drawRect(ARect.adjusted(1, 1, -2, -2));
-  }
-  APainter.restore();
+  DrawFrameLines(APainter, ARect, frame);
+  if (ALook == ButtonLook::Hot) DrawFrameLines(APainter, ARect, AHotFrame, 1);
 }
 
 void DrawFocusRect(QPainter& APainter, const QRect& ARect) {

@@ -3,6 +3,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include "PixelGrid.h"
+
 namespace {
 unsigned globalGeneration = 1;
 }
@@ -13,22 +15,28 @@ qreal PaintRatio(const QPainter& APainter) {
   return device ? device->devicePixelRatioF() : 1.0;
 }
 
-const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, qreal ARatio, const Render& ARender) {
-  if (ASize != size_ || ARatio != ratio_ || generation_ != globalGeneration) {
+const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, const QSize& ADeviceSize, qreal ARatio,
+                               const Render& ARender) {
+  if (ASize != size_ || ADeviceSize != deviceSize_ || ARatio != ratio_ || generation_ != globalGeneration) {
     entries_.clear();
     size_ = ASize;
+    deviceSize_ = ADeviceSize;
     ratio_ = ARatio;
     generation_ = globalGeneration;
   }
   for (const Entry& entry : entries_)
     if (entry.Look == ALook) return entry.Pixmap;
 
-  QPixmap pixmap(ASize * ARatio);
+  QPixmap pixmap(ADeviceSize);
   pixmap.setDevicePixelRatio(ARatio);
   pixmap.fill(Qt::transparent);
   if (!ASize.isEmpty()) {
     QPainter painter(&pixmap);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The look fills the pixmap exactly: at a fractional ratio the control's device size is not
+    // its logical size times the ratio, and a partly covered edge pixel would blend with what
+    // lies below.
+    painter.scale(ADeviceSize.width() / (ASize.width() * ARatio), ADeviceSize.height() / (ASize.height() * ARatio));
     ARender(painter, ASize);
   }
   entries_.push_back({ALook, std::move(pixmap)});
@@ -37,7 +45,11 @@ const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, qreal ARatio, cons
 
 void PaintCache::Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender) {
   if (ASize.isEmpty()) return;
-  APainter.drawPixmap(0, 0, Get(ALook, ASize, PaintRatio(APainter), ARender));
+  // Blitted one to one onto the device pixels the control covers there.
+  const QRect device = DevicePixels(APainter, QRectF(QPointF(0, 0), ASize));
+  if (device.isEmpty()) return;
+  APainter.drawPixmap(LogicalRect(APainter, device).topLeft(),
+                      Get(ALook, ASize, device.size(), PaintRatio(APainter), ARender));
 }
 
 void PaintCache::Clear() { entries_.clear(); }

@@ -19,8 +19,10 @@ public:
   // Draws the look into a transparent pixmap, in logical pixels.
   using Render = std::function<void(QPainter& APainter, const QSize& ASize)>;
 
-  const QPixmap& Get(int ALook, const QSize& ASize, qreal ARatio, const Render& ARender);
-  // Blits the look at the painter's origin.
+  // ADeviceSize: the device pixels the control covers, which at a fractional ratio depend on
+  // where it lies.
+  const QPixmap& Get(int ALook, const QSize& ASize, const QSize& ADeviceSize, qreal ARatio, const Render& ARender);
+  // Blits the look at the painter's origin, on whole device pixels.
   void Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender);
   void Clear();
 
@@ -32,7 +34,7 @@ private:
     int Look;
     QPixmap Pixmap;
   };
-  QSize size_;
+  QSize size_, deviceSize_;
   qreal ratio_ = 0;
   unsigned generation_ = 0;
   std::vector<Entry> entries_;

@@ -91,11 +91,13 @@ rw_geometry() {
     END {print x, y, w, h}'
 }
 
-# A left click at a point of a window's client area, through XTEST as a real mouse would. The
-# point is in logical pixels: RW_FACTOR (a whole number, 1 unless set) scales it to the screen's.
+# A logical position in device pixels at the program's scale factor RW_SCALE (1 unless set).
+rw_scaled() { awk -v v="$1" -v f="${RW_SCALE:-1}" 'BEGIN { printf "%d", v * f + 0.5 }'; }
+
+# A left click at a point of a window's client area (logical pixels), through XTEST as a real
+# mouse would.
 rw_click() {
-  local factor=${RW_FACTOR:-1}
-  xdotool mousemove --window "$1" $(($2 * factor)) $(($3 * factor))
+  xdotool mousemove --window "$1" "$(rw_scaled "$2")" "$(rw_scaled "$3")"
   sleep 0.1
   xdotool click 1
 }
@@ -132,14 +134,16 @@ rw_expect_eq() {
 }
 
 # Starts a real, lightweight window manager (metacity, or the one named) on the private X server
-# and waits until it manages the screen. Its settings stay in memory and it gets no session bus,
-# so nothing of it outlives the test.
+# and waits until it manages the screen. Its settings stay in memory or in the test's own folder
+# and it gets no session bus, so nothing of it outlives the test.
 rw_start_wm() {
   case ${1:-metacity} in
-    metacity) GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
-      >"$RW_TMP/wm.log" 2>&1 & ;;
-    openbox) DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$RW_TMP/wm.log" 2>&1 & ;;
-    *) rw_fail "unknown window manager $1" ;;
+    metacity)
+      GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \
+        >"$RW_TMP/wm.log" 2>&1 &
+      ;;
+    openbox) HOME=$RW_TMP DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$RW_TMP/wm.log" 2>&1 & ;;
+    *) rw_fail "no window manager $1" ;;
   esac
   RW_PIDS+=($!)
   local i

@@ -3,14 +3,14 @@
 # keyboard as on Linux: two runs (replay with 是(Y), then 否(N)), exit status 0. The Linux build
 # walks the same steps first, and the client area of each step's window is compared pixel for
 # pixel between the two (the progress steps are left out: their fill is a matter of timing).
-# RW_FACTOR 2 walks at 192 dots per inch under Wine and a scale factor of 2 on Linux.
+# RW_SCALE 2 walks at 192 dots per inch under Wine and a scale factor of 2 on Linux.
 # Usage: wine_walk_test.sh PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/demo_walk.sh"
 source "$(dirname "$0")/wine_lib.sh"
 rw_need_windows_exe
 linux_app=${1:?path of the Linux demo}
-factor=${RW_FACTOR:-1}
+factor=${RW_SCALE:-1}
 shots=${2:?screenshot folder}/windows-at-${factor}x
 rm -rf "$shots"
 RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
