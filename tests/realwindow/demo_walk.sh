@@ -22,13 +22,23 @@ rw_answer_box() {
 # The answer to the replay question; a benchmark may replace it to time the next login.
 rw_replay_key() { rw_key "$1"; }
 
-# A progress window that must close by itself.
+# A progress window that must close by itself. It is up for half a second: a watcher that looks
+# every half millisecond (window_span) sees it come and go, where a loop of xdotool calls on a
+# busy machine could look before and after.
 rw_await_progress() {
-  local progress
-  progress=$(rw_wait_window "$1")
-  [ -z "${RW_SHOTS:-}" ] || sleep 0.2  # part way through
-  rw_step_shot "$2"
-  rw_wait_unmapped "$progress" "$1"
+  local watch=$RW_TMP/progress watcher i
+  "${VEXLOR_WINDOW_SPAN:-$VEXLOR_BUILD_DIR/tests/xwatch/window_span}" "$1" "$RW_DEADLINE" >"$watch" 2>&1 &
+  watcher=$!
+  for ((i = 0; i < RW_DEADLINE * 100; i++)); do
+    grep -q '^shown' "$watch" && break
+    kill -0 "$watcher" 2>/dev/null || break
+    sleep 0.01
+  done
+  if grep -q '^shown' "$watch"; then
+    [ -z "${RW_SHOTS:-}" ] || sleep 0.2  # part way through
+    rw_step_shot "$2"
+  fi
+  wait "$watcher" || rw_fail "progress window '$1': $(tail -n1 "$watch")"
 }
 
 # Login to the replay question, answered with the key given ("Return": replay, "n": the end).

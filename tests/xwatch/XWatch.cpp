@@ -35,14 +35,28 @@ bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow) {
 
 xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption) {
   static const xcb_atom_t netName = Atom(AConnection, "_NET_WM_NAME");
+  const auto matches = [&](xcb_window_t AWindow) {
+    return Viewable(AConnection, AWindow) && (Title(AConnection, AWindow, netName) == ACaption ||
+                                              Title(AConnection, AWindow, XCB_ATOM_WM_NAME) == ACaption);
+  };
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(AConnection, xcb_query_tree(AConnection, ARoot), nullptr);
   if (!tree) return 0;
   xcb_window_t found = 0;
   const xcb_window_t* children = xcb_query_tree_children(tree);
-  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-    if (Viewable(AConnection, children[i]) && (Title(AConnection, children[i], netName) == ACaption ||
-                                               Title(AConnection, children[i], XCB_ATOM_WM_NAME) == ACaption))
+  for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    if (matches(children[i])) {
       found = children[i];
+      continue;
+    }
+    // Under a window manager the program's window is a child of the frame it was put in.
+    xcb_query_tree_reply_t* frame =
+        xcb_query_tree_reply(AConnection, xcb_query_tree(AConnection, children[i]), nullptr);
+    if (!frame) continue;
+    const xcb_window_t* inner = xcb_query_tree_children(frame);
+    for (int j = 0; j < xcb_query_tree_children_length(frame) && !found; ++j)
+      if (matches(inner[j])) found = inner[j];
+    std::free(frame);
+  }
   std::free(tree);
   return found;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Watching a program's windows from outside, on a running X server with no window manager
-// (top-level windows are the root's children). Shared by the benchmarks' watchers.
+// Watching a program's windows from outside, on a running X server. Shared by the real-window
+// tests' and the benchmarks' watchers.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -11,7 +11,8 @@ namespace xwatch {
 using Clock = std::chrono::steady_clock;
 
 xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName);
-// The viewable top-level window with the caption (as _NET_WM_NAME or WM_NAME), or 0.
+// The viewable top-level window with the caption (as _NET_WM_NAME or WM_NAME), or 0; under a
+// window manager, the one inside a frame.
 xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption);
 bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow);
 double MillisecondsSince(Clock::time_point AStart);
