@@ -8,6 +8,7 @@
 # after it brings both back. Each run is then finished by clicks and keys and ends with status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/demo_walk.sh"  # rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/wm-minimise
 rm -rf "$RW_SHOTS"
@@ -38,7 +39,7 @@ xdotool windowraise "$main"
 sleep 0.5
 rw_shot "none-main-raised"
 rw_click "$task" 528 19  # 导入名单, where the dialog must be on top again
-rw_wait_unmapped "$(rw_wait_window "导入")" "the import progress"
+rw_await_progress "导入" import
 rw_key Escape  # 取消
 rw_wait_unmapped "$task" "the new-task dialog"
 rw_close "$main"
@@ -55,7 +56,7 @@ for wm in metacity openbox; do
   rw_click "$main" 240 46  # 新建任务
   task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
   rw_click "$task" 528 19  # 导入名单
-  rw_wait_unmapped "$(rw_wait_window "导入")" "the import progress"
+  rw_await_progress "导入" import
   rw_click "$task" 475 402  # 创建分班任务
 
   # The box minimised, as a pager can: activating the main window (Alt+Tab does) brings it back.

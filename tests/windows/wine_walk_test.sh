@@ -52,17 +52,20 @@ for linux_shot in "$shots"/linux/*.png; do
   step=$(basename "$linux_shot" .png)
   wine_shot=$shots/wine/$step.png
   [ -f "$wine_shot" ] || rw_fail "no Wine screenshot of step $step"
+  # A progress step shows the progress window or, when it was quicker than the shot, the window
+  # after it: told, never judged.
+  judged=1
+  case $step in *-import | *-placement | *-export) judged=0 ;; esac
   size_linux=$(identify -format '%wx%h' "$linux_shot") size_wine=$(identify -format '%wx%h' "$wine_shot")
   if [ "$size_linux" != "$size_wine" ]; then
     echo "$step: size $size_wine under Wine, $size_linux on Linux" >>"$report"
-    failed=1
+    ((judged == 0)) || failed=1
     continue
   fi
   differing=$(compare -metric AE "$linux_shot" "$wine_shot" "$shots/$step-diff.png" 2>&1 >/dev/null || true)
   beyond=$(compare -metric AE -fuzz 20% "$linux_shot" "$wine_shot" null: 2>&1 || true)
   echo "$step: $differing of $size_linux pixels differ, $beyond beyond anti-aliasing" >>"$report"
-  case $step in *-import | *-placement | *-export) continue ;; esac
-  [ "$beyond" = 0 ] || failed=1
+  ((judged == 0)) || [ "$beyond" = 0 ] || failed=1
 done
 cat "$report"
 ((failed == 0)) || rw_fail "the Windows build does not draw as the Linux build (see $shots)"
