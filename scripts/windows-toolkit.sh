@@ -12,8 +12,7 @@ rebuild=0
 [ "${1:-}" = --rebuild ] && rebuild=1
 
 prefix=$(windows_toolkit_path)
-stamp="$prefix/vexlor-toolkit-version"
-if ((rebuild == 0)) && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$windows_toolkit_version" ]; then
+if ((rebuild == 0)) && windows_toolkit_ready; then
   echo "$prefix"
   exit 0
 fi
@@ -58,9 +57,9 @@ cmake -G Ninja -S "$work/src" -B "$work/build" \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
   >"$work/configure.log" 2>&1 || { tail -40 "$work/configure.log"; exit 1; }
-echo "windows-toolkit: building (about 35 minutes on 2 cores)"
+echo "windows-toolkit: building (about 45 minutes on 2 cores)"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 cmake --install "$work/build" >/dev/null
-echo "$windows_toolkit_version" >"$stamp"
+echo "$windows_toolkit_version" >"$prefix/vexlor-toolkit-version"
 rm -rf "$work"
 echo "$prefix"

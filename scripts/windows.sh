@@ -6,12 +6,11 @@
 #   --rebuild-toolkit   build the toolkit again even when the cache holds it
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/windows-toolkit-path.sh"
 toolkit_args=()
 [ "${1:-}" = --rebuild-toolkit ] && toolkit_args=(--rebuild)
 
 "$root/scripts/install-packages.sh" run windows windows-test
-source "$root/scripts/windows-toolkit-path.sh"  # the toolkit's version, now that it is installed
+source "$root/scripts/windows-toolkit-path.sh"  # read once the toolkit is installed: its version names the cache
 "$root/scripts/windows-toolkit.sh" "${toolkit_args[@]}" >/dev/null
 toolkit=$(windows_toolkit_path)
 
