@@ -73,7 +73,12 @@ sr_expect "朗岳分班示范 frame." "新建任务 push button." "新建分班�
 sr_key Return
 sr_expect "新建任务(导入名单XLS) dialog." "导入名单 push button." "读入示例Excel名单"
 sr_key Return
-sr_expect "percent." "创建分班任务 push button." "用导入的名单创建分班任务"
+# The import's progress is up for half a second: Orca may take longer than that to get to its
+# events on a busy machine, and then says nothing of it. Told, not judged; the placement's
+# progress, three times as long, must be heard.
+sr_expect "创建分班任务 push button." "用导入的名单创建分班任务"
+[[ $(tail -c +$((heard + 1)) "$out/spoken.txt") == *percent.*创建分班任务* ]] ||
+  echo "note: the half-second import progress was gone before Orca spoke of it"
 sr_key Return
 sr_expect "alert 提示." "成功创建分班任务!" "确定 push button."
 sr_key Return
