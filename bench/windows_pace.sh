@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The progress dialogs' pace under Wine, beside the Linux build: each dialog's time on the screen
 # (from its window's mapping to its going, watched from outside by tests/xwatch/window_span) against its
-# nominal time, over several runs walked with the mouse and the keyboard on Xvfb (no window
-# manager). Figures, not pass/fail; the goal is 0.85 to 1.3 times nominal.
+# nominal time, over several runs walked with the mouse and the keyboard on Xvfb under metacity.
+# Figures, not pass/fail; the goal is 0.85 to 1.3 times nominal. A window manager is needed: with
+# none, Wine waits two seconds at every hidden window for a window manager to answer.
 # Usage: bench/windows_pace.sh BUILD_DIR [runs]   (the executable of scripts/windows.sh)
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/realwindow/lib.sh"
@@ -16,7 +17,7 @@ RW_DEADLINE=40
 unset RW_SHOTS
 
 spans=$RW_TMP/spans
-rw_await_progress() { echo "$1 $("$build/tests/xwatch/window_span" "$1" 30 | tail -n1)" >>"$spans"; }
+export RW_SPANS=$spans
 
 walk() {  # name, command...
   : >"$spans"
@@ -34,6 +35,7 @@ walk() {  # name, command...
 }
 
 rw_start_x
+rw_start_wm
 echo "progress dialogs on the screen, $runs runs each:"
 QT_SCALE_FACTOR=1 walk linux "$build/app/VexlorFBDemo"
 rw_use_wine 96

@@ -24,21 +24,32 @@ rw_replay_key() { rw_key "$1"; }
 
 # A progress window that must close by itself. It is up for half a second: a watcher that looks
 # every half millisecond (window_span) sees it come and go, where a loop of xdotool calls on a
-# busy machine could look before and after.
-rw_await_progress() {
-  local watch=$RW_TMP/progress watcher i
-  "${VEXLOR_WINDOW_SPAN:-$VEXLOR_BUILD_DIR/tests/xwatch/window_span}" "$1" "$RW_DEADLINE" >"$watch" 2>&1 &
-  watcher=$!
+# busy machine could look before and after. Started before the action that opens the window, it
+# cannot miss its first moments however slowly it starts itself.
+rw_watch_progress() {
+  rw_progress_caption=$1 rw_progress_log=$RW_TMP/progress
+  "${VEXLOR_WINDOW_SPAN:-$VEXLOR_BUILD_DIR/tests/xwatch/window_span}" "$1" "$RW_DEADLINE" >"$rw_progress_log" 2>&1 &
+  rw_progress_watcher=$!
+  RW_PIDS+=("$rw_progress_watcher")
+}
+
+# Waits for the progress window to come and go (watched from now if no watch was started); with
+# RW_SPANS set, its caption and milliseconds on the screen are added to that file.
+rw_await_progress() {  # caption, step name
+  local i
+  [ "${rw_progress_caption:-}" = "$1" ] || rw_watch_progress "$1"
+  rw_progress_caption=
   for ((i = 0; i < RW_DEADLINE * 100; i++)); do
-    grep -q '^shown' "$watch" && break
-    kill -0 "$watcher" 2>/dev/null || break
+    grep -q '^shown' "$rw_progress_log" && break
+    kill -0 "$rw_progress_watcher" 2>/dev/null || break
     sleep 0.01
   done
-  if grep -q '^shown' "$watch"; then
+  if grep -q '^shown' "$rw_progress_log"; then
     [ -z "${RW_SHOTS:-}" ] || sleep 0.2  # part way through
     rw_step_shot "$2"
   fi
-  wait "$watcher" || rw_fail "progress window '$1': $(tail -n1 "$watch")"
+  wait "$rw_progress_watcher" || rw_fail "progress window '$1': $(tail -n1 "$rw_progress_log")"
+  [ -z "${RW_SPANS:-}" ] || echo "$1 $(tail -n1 "$rw_progress_log")" >>"$RW_SPANS"
 }
 
 # Login to the replay question, answered with the key given ("Return": replay, "n": the end).
@@ -55,6 +66,7 @@ rw_walk_one_run() {  # run name, key for the replay question
   rw_click "$main" 240 46  # 新建任务
   task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
   rw_step_shot "$run-new-task"
+  rw_watch_progress "导入"
   rw_click "$task" 528 19  # 导入名单
   rw_await_progress "导入" "$run-import"
   rw_step_shot "$run-imported"
@@ -63,11 +75,13 @@ rw_walk_one_run() {  # run name, key for the replay question
   rw_wait_unmapped "$task" "the new-task dialog"
 
   rw_step_shot "$run-stage2"
+  rw_watch_progress "正在分班"
   rw_click "$main" 572 46  # 一键分班
   rw_await_progress "正在分班" "$run-placement"
   rw_answer_box "$run-placement-done" Return
 
   rw_step_shot "$run-stage3"
+  rw_watch_progress "导出"
   rw_click "$main" 636 46  # 导出结果
   rw_await_progress "导出" "$run-export"
   preview=$(rw_wait_window "FM结果Excel")

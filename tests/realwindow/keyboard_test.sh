@@ -50,6 +50,7 @@ kb_walk_one_run() {  # run name, key for the replay question, key that presses t
   rw_key "$press"  # the cued 新建任务
   task=$(kb_window "朗岳分班示范-新建任务(导入名单XLS)")
   rw_step_shot "$run-new-task"
+  rw_watch_progress "导入"
   rw_key "$press"  # 导入名单, where focus starts
   rw_await_progress "导入" "$run-import"
   kb_wait_focus "$task" "the new-task dialog after the import"
@@ -60,12 +61,14 @@ kb_walk_one_run() {  # run name, key for the replay question, key that presses t
 
   kb_wait_focus "$main" "the main window after the new task"
   rw_step_shot "$run-stage2"
+  rw_watch_progress "正在分班"
   rw_key "$press"  # the cued 一键分班
   rw_await_progress "正在分班" "$run-placement"
   kb_answer_box "$run-placement-done" Return
 
   kb_wait_focus "$main" "the main window after the placement"
   rw_step_shot "$run-stage3"
+  rw_watch_progress "导出"
   rw_key "$press"  # the cued 导出结果
   rw_await_progress "导出" "$run-export"
   preview=$(kb_window "FM结果Excel")
