@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "PaintCache.h"
 #include "PaintedWidget.h"
+#include "System.h"
 
 namespace {
 QWidget* MakeWidget(TControl* AControl, TWinControl* AParent, QWidget* AWidget) {
@@ -44,7 +45,10 @@ TControl::~TControl() {
   if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->namedBy_ = nullptr;
   DestroyComponents();
   if (parent_) parent_->RemoveControl(this);
-  delete widget_;
+  if (widget_ && widget_->isWindow())
+    EndTopLevelWindow(widget_);
+  else
+    delete widget_;
 }
 
 TForm* TControl::Form() const {

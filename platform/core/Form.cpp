@@ -81,6 +81,7 @@ TForm::TForm(TComponent* AOwner, const std::string& AName)
 TForm::~TForm() {
   *alive_ = false;
   if (loop_) loop_->exit();
+  static_cast<FormWindow*>(Widget())->Orphan();
 }
 
 void TForm::DoCreate() {

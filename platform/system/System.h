@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string>
 
+class QKeyEvent;
+class QWidget;
+
 // Before the toolkit starts: empty when windows can be shown, otherwise one line that says why
 // not. Chooses what the toolkit starts with where the system needs a choice made.
 std::string PrepareSystem();
@@ -13,3 +16,11 @@ void ReturnFreeHeap();
 std::size_t PageSize();
 // Whole pages of read-only program bytes leave the process; a later read brings them back.
 void DropPages(void* AFirst, std::size_t ALength);
+// Whether a key press repeats a key still held down. The toolkit can also mark as a repeat the
+// first press after a release that reached none of our windows (the window that took the press
+// closed before the key came up); the system's own key state tells the two apart.
+bool RepeatsHeldKey(const QKeyEvent& AEvent);
+// The end of a closed top-level window. On Windows its native window outlives it by a moment:
+// a window manager (under Wine) may still offer it the keyboard, which Wine then passes on to the
+// window that is active now; offered to a window already gone, the keyboard would go nowhere.
+void EndTopLevelWindow(QWidget* AWindow);

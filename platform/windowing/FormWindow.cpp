@@ -7,8 +7,11 @@
 #include "Colors.h"
 #include "Form.h"
 #include "ModalBlock.h"
+#include "System.h"
 
 FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
+
+bool FormWindow::event(QEvent* AEvent) { return form_ ? QWidget::event(AEvent) : QObject::event(AEvent); }
 
 void FormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -65,11 +68,11 @@ void FormWindow::keyPressEvent(QKeyEvent* AEvent) {
   // Enter or Space that no focused button took goes to the control the cue marks.
   if (AEvent->modifiers() == Qt::NoModifier || AEvent->modifiers() == Qt::KeypadModifier) {
     if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
-      if (!AEvent->isAutoRepeat()) form_->PressLiveControl();
+      if (!RepeatsHeldKey(*AEvent)) form_->PressLiveControl();
       return;
     }
     if (AEvent->key() == Qt::Key_Space) {
-      if (!AEvent->isAutoRepeat()) spaceDown_ = true;
+      if (!RepeatsHeldKey(*AEvent)) spaceDown_ = true;
       return;
     }
   }

@@ -10,8 +10,12 @@ class FormWindow : public QWidget {
 public:
   explicit FormWindow(TForm* AForm);
   TForm* Form() const { return form_; }
+  // The form is gone; the window may stay a moment longer (EndTopLevelWindow) and then serves
+  // nothing but its own end.
+  void Orphan() { form_ = nullptr; }
 
 protected:
+  bool event(QEvent* AEvent) override;
   void paintEvent(QPaintEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
   void keyPressEvent(QKeyEvent* AEvent) override;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The Windows executable walked under Wine with a window manager (metacity), by mouse and by
-# keyboard as on Linux: two runs (replay with 是(Y), then 否(N)), exit status 0. The Linux build
-# walks the same steps first, and the client area of each step's window is compared pixel for
-# pixel between the two (the progress steps are left out: their fill is a matter of timing).
+# The Windows executable walked under Wine with a window manager (metacity) as on Linux: two runs,
+# the first by mouse (replayed with 是(Y)), the second by keyboard alone (ended with 否(N)), exit
+# status 0. The Linux build walks the same steps first, and the client area of each step's window
+# is compared pixel for pixel between the two (the progress steps are left out: their fill is a
+# matter of timing).
 # RW_SCALE 2 walks at 192 dots per inch under Wine and a scale factor of 2 on Linux.
 # Usage: wine_walk_test.sh PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/demo_walk.sh"
+source "$(dirname "$0")/../realwindow/keyboard_walk.sh"
 source "$(dirname "$0")/wine_lib.sh"
 rw_need_windows_exe
 linux_app=${1:?path of the Linux demo}
@@ -15,13 +17,16 @@ shots=${2:?screenshot folder}/windows-at-${factor}x
 rm -rf "$shots"
 RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
 
-# The client area of the window that has the keyboard, once it has settled; when none has (under
-# Wine the main window is not activated again when the new-task dialog closes), the main window.
+# The client area of the window that has the keyboard, once it has settled.
 rw_step_shot() {
-  local shown
+  local shown i
   rw_step=$((rw_step + 1))
   sleep 0.3
-  shown=$(xdotool getactivewindow 2>/dev/null) || shown=$(rw_wait_window "朗岳分班示范")
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    shown=$(xdotool getactivewindow 2>/dev/null) && break
+    sleep 0.1
+  done
+  [ -n "$shown" ] || rw_fail "no window has the keyboard at step $rw_step ($1)"
   import -window "$shown" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png"
 }
 
@@ -30,7 +35,7 @@ walk() {  # name, command...
   mkdir -p "$RW_SHOTS"
   rw_launch "${@:2}"
   rw_walk_one_run run1 Return
-  rw_walk_one_run run2 n
+  kb_walk_one_run run2 n space
   rw_wait_exit
   rw_expect_eq "$RW_STATUS" 0 "$1: exit status after 否(N)"
 }

@@ -1,5 +1,8 @@
 #include "System.h"
 
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -36,3 +39,8 @@ void ReturnFreeHeap() { malloc_trim(0); }
 std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
 
 void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MADV_DONTNEED); }
+
+// The display server marks repeats itself: a lost release leaves nothing held.
+bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
+
+void EndTopLevelWindow(QWidget* AWindow) { delete AWindow; }
