@@ -13,3 +13,7 @@ void ReturnFreeHeap();
 std::size_t PageSize();
 // Whole pages of read-only program bytes leave the process; a later read brings them back.
 void DropPages(void* AFirst, std::size_t ALength);
+// A window minimised by whatever means can always be brought back by the user: the system's
+// taskbar shows every program's windows (Windows). Not so under X11, where a window manager may
+// minimise windows that offer no minimise and have no taskbar or panel to restore them from.
+bool MinimisedWindowsStayReachable();

@@ -5,9 +5,12 @@
 
 #include "FocusReturn.h"
 #include "ModalBlock.h"
+#include "System.h"
 
 void UndoUnofferedMinimise(QWidget* AWindow) {
   if (!AWindow->isMinimized() || (AWindow->windowFlags() & Qt::WindowMinimizeButtonHint)) return;
+  // Where a taskbar always shows the windows, a minimise is the user's own, with a sure way back.
+  if (MinimisedWindowsStayReachable()) return;
   // After the state change: the window system is still busy minimising.
   QMetaObject::invokeMethod(
       AWindow,

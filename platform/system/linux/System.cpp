@@ -36,3 +36,5 @@ void ReturnFreeHeap() { malloc_trim(0); }
 std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
 
 void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MADV_DONTNEED); }
+
+bool MinimisedWindowsStayReachable() { return false; }

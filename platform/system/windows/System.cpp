@@ -23,3 +23,5 @@ std::size_t PageSize() {
 
 // Unlocking pages that are not locked takes them out of the working set.
 void DropPages(void* AFirst, std::size_t ALength) { VirtualUnlock(AFirst, ALength); }
+
+bool MinimisedWindowsStayReachable() { return true; }
