@@ -24,3 +24,7 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent);
 // a window manager (under Wine) may still offer it the keyboard, which Wine then passes on to the
 // window that is active now; offered to a window already gone, the keyboard would go nowhere.
 void EndTopLevelWindow(QWidget* AWindow);
+// A window minimised by whatever means can always be brought back by the user: the system's
+// taskbar shows every program's windows (Windows). Not so under X11, where a window manager may
+// minimise windows that offer no minimise and have no taskbar or panel to restore them from.
+bool MinimisedWindowsStayReachable();

@@ -8,6 +8,7 @@
 #include "Form.h"
 #include "ModalBlock.h"
 #include "System.h"
+#include "UnofferedMinimise.h"
 
 FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
 
@@ -50,7 +51,9 @@ void FormWindow::StatesRequested(Qt::WindowState AState) {
 
 void FormWindow::changeEvent(QEvent* AEvent) {
   QWidget::changeEvent(AEvent);
-  if (AEvent->type() != QEvent::WindowStateChange || !sizeFreed_) return;
+  if (AEvent->type() != QEvent::WindowStateChange) return;
+  UndoUnofferedMinimise(this);
+  if (!sizeFreed_) return;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   sizeFreed_ = false;
   setFixedSize(form_->Width(), form_->Height());

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "Types.h"
+#include "UnofferedMinimise.h"
 
 namespace {
 QPushButton* AddButton(QMessageBox* ABox, const char* AText, QMessageBox::ButtonRole ARole) {
@@ -55,4 +56,9 @@ void MessageDialog::closeEvent(QCloseEvent* AEvent) {
     return;
   }
   QMessageBox::closeEvent(AEvent);
+}
+
+void MessageDialog::changeEvent(QEvent* AEvent) {
+  QMessageBox::changeEvent(AEvent);
+  if (AEvent->type() == QEvent::WindowStateChange) UndoUnofferedMinimise(this);
 }

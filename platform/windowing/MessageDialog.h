@@ -11,6 +11,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
   void closeEvent(QCloseEvent* AEvent) override;
+  void changeEvent(QEvent* AEvent) override;
 
 private:
   bool yesNo_;

@@ -82,6 +82,29 @@ rw_wait_unmapped() {
   rw_fail "window $1 ($2) is still up after ${RW_DEADLINE}s"
 }
 
+# Minimises a window through the window manager, as a pager or a title-bar button does. The
+# window's structure events are recorded from before, so rw_went_down can tell that it was taken
+# off the screen even when it is back before anyone could look.
+rw_minimise() {  # id
+  stdbuf -oL xev -id "$1" -event structure >"$RW_TMP/events-$1" 2>&1 &
+  RW_PIDS+=($!)
+  sleep 0.2  # xev listening
+  xdotool windowminimize "$1"
+}
+rw_went_down() { grep -q '^UnmapNotify' "$RW_TMP/events-$1" 2>/dev/null; }
+
+# Waits until a window minimised with rw_minimise is up again with the keyboard, by itself.
+rw_expect_back_active() {  # id, what
+  local i
+  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+    rw_went_down "$1" && rw_is_viewable "$1" && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && break
+    sleep 0.1
+  done
+  rw_went_down "$1" || rw_fail "the window manager did not minimise $2"
+  rw_is_viewable "$1" || rw_fail "$2 did not come back after being minimised"
+  rw_expect_eq "$(xdotool getactivewindow 2>/dev/null)" "$1" "the active window after $2 was minimised"
+}
+
 # "X Y WIDTH HEIGHT" of a window's client area on the screen ("root": the screen).
 rw_geometry() {
   if [ "$1" = root ]; then set -- -root; else set -- -id "$1"; fi

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # What openbox offers on the login and a progress dialog: neither can be resized or maximised.
 # Openbox lets no hint of the program remove its minimise and close buttons (it reads the Motif
-# hints for move and resize only) and draws its maximise button even on a window of fixed size
-# whose maximise action it withholds; so the actions it allows are checked, and what it draws is
-# kept as screenshots.
+# hints for move and resize only; the window type, the transient hint, a fixed size declared
+# before mapping change nothing but a toolbar or menu type) and draws its maximise button even on
+# a window of fixed size whose maximise action it withholds; so the actions it allows are
+# checked, and what it draws is kept as screenshots. What its minimise button does to windows
+# that offer none is wm_minimise_test's.
 # Usage: openbox_windows_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}

@@ -2,10 +2,12 @@
 # The window that holds the live step is always within reach. With no window manager, another
 # client raising the main window over the new-task dialog does not hide the dialog: it comes back
 # on top and takes the next click. Under real window managers (metacity, then openbox, which
-# minimises a whole window group at once) a message box
-# minimised by a pager comes back when its owner is activated (Alt+Tab, a click on it); a
-# progress dialog minimised mid-run takes its owner with it under openbox, and the message box
-# after it brings both back. Each run is then finished by clicks and keys and ends with status 0.
+# draws a minimise button on every frame and minimises a dialog's owners with it) a window whose
+# definition has no minimise button comes back by itself with the keyboard when minimised, as a
+# pager or that button does: the login (with no taskbar nothing else would bring it back), the
+# new-task dialog and a message box; a progress dialog minimised mid-run leaves the message box
+# after it and the main window up. Each run is then finished by clicks and keys and ends with
+# status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_walk.sh"  # rw_await_progress
@@ -51,22 +53,24 @@ for wm in metacity openbox; do
   wm_pid=${RW_PIDS[-1]}
   rw_launch "$app"
   login=$(rw_wait_window "登录")
+  rw_minimise "$login"
+  rw_expect_back_active "$login" "$wm: the login"
+  rw_shot "$wm-login-back"
   rw_click "$login" 94 195  # 登录
   main=$(rw_wait_window "朗岳分班示范")
   rw_click "$main" 240 46  # 新建任务
   task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+  rw_minimise "$task"
+  rw_expect_back_active "$task" "$wm: the new-task dialog"
   rw_click "$task" 528 19  # 导入名单
   rw_await_progress "导入" import
   rw_click "$task" 475 402  # 创建分班任务
 
-  # The box minimised, as a pager can: activating the main window (Alt+Tab does) brings it back.
   box=$(rw_wait_window "提示")
-  xdotool windowminimize --sync "$box"
-  xdotool windowactivate "$main" 2>/dev/null || true
-  expect_back "$box" "the minimised message box after the main window was activated"
+  rw_minimise "$box"
+  rw_expect_back_active "$box" "$wm: the message box"
   rw_shot "$wm-box-back"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  rw_key Return  # 确定
+  rw_key Return  # 确定, to the box that has the keyboard again
   rw_wait_unmapped "$box" "the message box"
 
   # The placement progress minimised: the box after it, and the main window, are there to answer.
@@ -95,4 +99,4 @@ for wm in metacity openbox; do
   kill "$wm_pid"
   wait "$wm_pid" 2>/dev/null || true
 done
-echo "wm-minimise: a minimised message box and progress dialog left the run within reach under metacity and openbox"
+echo "wm-minimise: the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach under metacity and openbox"

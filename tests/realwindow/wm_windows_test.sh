@@ -3,8 +3,8 @@
 # sizes, centring, which windows are transient for which, Alt+F4 on each (login and main window
 # end the program with status 0, the new-task dialog cancels, the question and the preview stay;
 # progress dialogs, up for a fraction of a second here, are offered no close at all: the flows
-# tests send them Alt+F4 with their clock held), minimising and restoring the main window mid-run, and raising the main
-# window while a dialog is up.
+# tests send them Alt+F4 with their clock held), the main window minimised mid-run coming back
+# by itself, and raising the main window while a dialog is up.
 # Usage: wm_windows_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}
@@ -72,16 +72,10 @@ main=$(rw_wait_window "朗岳分班示范")
 expect_window "$main" 974 635 "the main window" close ""
 rw_shot 2-main
 
-# Minimised and restored mid-run, the main window still takes clicks.
-xdotool windowminimize --sync "$main"
-rw_is_viewable "$main" && rw_fail "the main window did not minimise"
-# Restored as a taskbar would, by asking for it to be the active window; asked again while it waits.
-for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-  ((i % 10)) || xdotool windowactivate "$main" 2>/dev/null || true
-  rw_is_viewable "$main" && break
-  sleep 0.1
-done
-rw_is_viewable "$main" || rw_fail "the main window did not come back"
+# Minimised mid-run (its definition offers no minimise), the main window comes back by itself
+# and still takes clicks.
+rw_minimise "$main"
+rw_expect_back_active "$main" "the main window"
 rw_click "$main" 240 46  # 新建任务
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
 expect_window "$task" 686 424 "the new-task dialog" close "$main" "$main"

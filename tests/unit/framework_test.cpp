@@ -280,6 +280,69 @@ TEST(Form, WindowsOpenedWhileAnotherIsUpAreTransientForIt) {
   }
 }
 
+// Window managers minimise windows whose frame offers no minimise (openbox draws the button on
+// every frame): such a window comes back at once, with the keyboard; one that offers it stays.
+namespace {
+void MinimiseAsAWindowManagerWould(QWidget* AWindow) { AWindow->setWindowState(Qt::WindowMinimized); }
+
+bool BackWithTheKeyboard(QWidget* AWindow, QWidget* AActive) {
+  return QTest::qWaitFor([&] { return !AWindow->isMinimized() && QApplication::activeWindow() == AActive; }, 1000);
+}
+
+struct MinimiseCase {
+  const char* what;
+  ProbeLook look;
+  bool offersMinimise;
+};
+}  // namespace
+
+TEST(Form, AWindowMinimisedThatOffersNoMinimiseComesBack) {
+  const MinimiseCase cases[] = {
+      {"dialog with close button", {"Probe", bsDialog, biSystemMenu}, false},
+      {"single frame with close button", {"Probe", bsSingle, biSystemMenu}, false},
+      {"dialog without system menu", {"Probe", bsDialog, 0}, false},
+      {"no frame", {"Probe", bsNone, biSystemMenu}, false},
+      {"single frame with minimise button", {"Probe", bsSingle, biSystemMenu | biMinimize}, true},
+  };
+  for (const MinimiseCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProbe probe(Application, c.look);
+    ModalScript script;
+    script.At("Probe")
+        .Do("minimise it",
+            [&](QWidget* AWindow) {
+              MinimiseAsAWindowManagerWould(AWindow);
+              EXPECT_EQ(BackWithTheKeyboard(AWindow, AWindow), !c.offersMinimise);
+              if (c.offersMinimise) AWindow->showNormal();  // as a taskbar would
+            })
+        .Click("Ok");
+    EXPECT_EQ(RunModal(&probe, script), mrOk);
+  }
+}
+
+TEST(Form, AMessageBoxMinimisedAloneOrWithItsOwnerComesBackWithTheKeyboard) {
+  TProbe probe(Application);
+  probe.Ok->OnClick = [&](TObject*) { Application->MessageBox("里面", "提示", MB_ICONINFORMATION); };
+  ModalScript script;
+  script.At("Probe").Click("Ok");
+  script.AtMessage("里面")
+      .Do("minimise the box",
+          [&](QWidget* ABox) {
+            MinimiseAsAWindowManagerWould(ABox);
+            EXPECT_TRUE(BackWithTheKeyboard(ABox, ABox));
+          })
+      .Do("minimise the owner, then the box, as openbox minimises a group",
+          [&](QWidget* ABox) {
+            MinimiseAsAWindowManagerWould(probe.Widget());
+            MinimiseAsAWindowManagerWould(ABox);
+            EXPECT_TRUE(BackWithTheKeyboard(ABox, ABox));
+            EXPECT_TRUE(BackWithTheKeyboard(probe.Widget(), ABox));
+          })
+      .Click("确定");
+  script.At("Probe").Click("Cancel");
+  EXPECT_EQ(RunModal(&probe, script), mrCancel);
+}
+
 TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   auto ticks = std::make_shared<int>(0);
   auto* probe = new TProbe(Application);

@@ -44,3 +44,5 @@ void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MAD
 bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 
 void EndTopLevelWindow(QWidget* AWindow) { delete AWindow; }
+
+bool MinimisedWindowsStayReachable() { return false; }

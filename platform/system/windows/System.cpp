@@ -66,3 +66,5 @@ void EndTopLevelWindow(QWidget* AWindow) {
   AWindow->hide();
   QTimer::singleShot(1000, AWindow, &QObject::deleteLater);
 }
+
+bool MinimisedWindowsStayReachable() { return true; }
