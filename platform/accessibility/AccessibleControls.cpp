@@ -135,6 +135,12 @@ QString AccessibleProgressBar::text(QAccessible::Text AText) const {
   return AccessibleControl::text(AText);
 }
 
+QAccessible::State AccessibleProgressBar::state() const {
+  QAccessible::State state = AccessibleControl::state();
+  state.readOnly = true;
+  return state;
+}
+
 QVariant AccessibleProgressBar::currentValue() const { return static_cast<const TRzProgressBar*>(control_)->Percent(); }
 
 QAccessibleInterface* MakeAccessibleControl(QWidget* AWidget, TControl* AControl) {

@@ -38,12 +38,15 @@ public:
   void doAction(const QString& AAction) override;
 };
 
-// The progress bar: its percentage as a value from 0 to 100.
+// The progress bar: its percentage as a value from 0 to 100, read-only. Screen readers speak and
+// follow a bar only through a value interface, and for any value the accessibility bridge also
+// offers Increase and Decrease and takes writes: both end in setCurrentValue, which ignores them.
 class AccessibleProgressBar : public AccessibleControl, public QAccessibleValueInterface {
 public:
   AccessibleProgressBar(QWidget* AWidget, TControl* AControl);
   void* interface_cast(QAccessible::InterfaceType AType) override;
   QString text(QAccessible::Text AText) const override;
+  QAccessible::State state() const override;
   QVariant currentValue() const override;
   void setCurrentValue(const QVariant&) override {}
   QVariant maximumValue() const override { return 100; }

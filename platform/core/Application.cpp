@@ -52,6 +52,7 @@ void TApplication::Initialize() {
   }
   FilterMessages();
   new QApplication(qtArgc, qtArgv);
+  ReportLostDisplayInOneLine();
   // The X window class is the application name: with the desktop file name it ties the windows
   // to the menu entry.
   QApplication::setApplicationName(QStringLiteral(VEXLOR_APP_ID));

@@ -10,6 +10,8 @@ class QWidget;
 // Before the toolkit starts: empty when windows can be shown, otherwise one line that says why
 // not. Chooses what the toolkit starts with where the system needs a choice made.
 std::string PrepareSystem();
+// Once the toolkit runs: a display that goes away is reported in one line, however it is found.
+void ReportLostDisplayInOneLine();
 // The heap's free memory goes back to the system.
 void ReturnFreeHeap();
 // The smallest unit of memory the system gives back.

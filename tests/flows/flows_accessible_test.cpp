@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -218,6 +219,14 @@ TEST(AccessibleRun, EveryStepIsReadAndPressedThroughTheAccessibilityInterfaces) 
     EXPECT_EQ(bar->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
     EXPECT_TRUE(bar->state().focused) << "read with the window";
+    // Read-only, whatever a client asks of it through the bridge's value actions or a write.
+    EXPECT_TRUE(bar->state().readOnly);
+    const int shown = bar->valueInterface()->currentValue().toInt();
+    for (const QString& action : {QAccessibleActionInterface::increaseAction(),
+                                  QAccessibleActionInterface::decreaseAction()})
+      QAccessibleBridgeUtils::performEffectiveAction(bar, action);
+    bar->valueInterface()->setCurrentValue(shown < 50 ? 100 : 0);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), shown);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(AWindow)->role(), QAccessible::Dialog);
   });
   script.At(caption::Import).AwaitSelfClose();

@@ -47,6 +47,9 @@ std::string PrepareSystem() {
   return {};
 }
 
+// Only X11 has a second reporter of a lost display (Xlib) to keep quiet.
+void ReportLostDisplayInOneLine() {}
+
 void ReturnFreeHeap() { _heapmin(); }
 
 std::size_t PageSize() {
