@@ -3,7 +3,8 @@
 # the first by mouse (replayed with 是(Y)), the second by keyboard alone (ended with 否(N)), exit
 # status 0. The Linux build walks the same steps first, and the client area of each step's window
 # is compared pixel for pixel between the two (the progress steps are left out: their fill is a
-# matter of timing).
+# matter of timing). Then, under Wine alone: a dialog above its raised owner, and the other
+# endings with status 0.
 # RW_SCALE 2 walks at 192 dots per inch under Wine and a scale factor of 2 on Linux.
 # Usage: wine_walk_test.sh PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/../realwindow/lib.sh"
@@ -46,6 +47,31 @@ rw_start_wm
 QT_SCALE_FACTOR=$factor walk linux "$linux_app"
 rw_use_wine $((96 * factor))
 walk wine wine "$VEXLOR_WINDOWS_EXE"
+
+# Under Wine too: a dialog stays above its owner when the owner is raised, and the other endings
+# (closing the main window, 取消 and closing the login) end with status 0.
+rw_launch wine "$VEXLOR_WINDOWS_EXE"
+rw_click "$(rw_wait_window "登录")" 94 195  # 登录
+main=$(rw_wait_window "朗岳分班示范")
+rw_click "$main" 240 46  # 新建任务
+task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+xdotool windowraise "$main"
+xdotool windowactivate "$main" 2>/dev/null || true
+sleep 0.5
+rw_above "$task" "$main" || rw_fail "under Wine the main window covers the new-task dialog"
+rw_key Escape  # 取消 of the dialog, which has the keyboard again
+rw_wait_unmapped "$task" "the new-task dialog after Esc"
+rw_close "$main"
+rw_wait_exit
+rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after closing the main window"
+rw_launch wine "$VEXLOR_WINDOWS_EXE"
+rw_click "$(rw_wait_window "登录")" 263 195  # 取消
+rw_wait_exit
+rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after 取消 at the login"
+rw_launch wine "$VEXLOR_WINDOWS_EXE"
+rw_close "$(rw_wait_window "登录")"
+rw_wait_exit
+rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after closing the login"
 
 # Step by step: the same windows, the same size, and how many pixels differ: all of them, and
 # those that differ by more than anti-aliasing does (a fifth of a colour channel: the two draw
