@@ -7,6 +7,7 @@
 # by itself, and raising the main window while a dialog is up.
 # Usage: wm_windows_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/wm
 rm -rf "$RW_SHOTS"
@@ -92,9 +93,9 @@ rw_is_viewable "$main" || rw_fail "the main window went with the new-task dialog
 
 rw_click "$main" 240 46  # 新建任务, again
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+rw_watch_progress "导入"  # up for half a second: looked at on the placement one
 rw_click "$task" 528 19  # 导入名单
-progress=$(rw_wait_window "导入")  # gone in a third of a second: looked at on the placement one
-rw_wait_unmapped "$progress" "the import progress"
+rw_await_progress "导入" import
 rw_click "$task" 475 402  # 创建分班任务
 box=$(rw_wait_window "提示")
 rw_expect_eq "$(rw_transient_for "$box")" "$task" "the message box is transient for"
@@ -111,9 +112,9 @@ box=$(rw_wait_window "提示")
 rw_key Return
 rw_wait_unmapped "$box" "the message box"
 
+rw_watch_progress "导出"
 rw_click "$main" 636 46  # 导出结果
-progress=$(rw_wait_window "导出")
-rw_wait_unmapped "$progress" "the export progress"
+rw_await_progress "导出" export
 preview=$(rw_wait_window "FM结果Excel")
 expect_window "$preview" 1051 726 "the preview" none "$main"
 rw_shot 6-preview
