@@ -10,7 +10,7 @@
 # status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/demo_walk.sh"  # rw_await_progress
+source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/wm-minimise
 rm -rf "$RW_SHOTS"
@@ -40,6 +40,7 @@ task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
 xdotool windowraise "$main"
 sleep 0.5
 rw_shot "none-main-raised"
+rw_watch_progress "导入"
 rw_click "$task" 528 19  # 导入名单, where the dialog must be on top again
 rw_await_progress "导入" import
 rw_key Escape  # 取消
@@ -62,6 +63,7 @@ for wm in metacity openbox; do
   task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
   rw_minimise "$task"
   rw_expect_back_active "$task" "$wm: the new-task dialog"
+  rw_watch_progress "导入"
   rw_click "$task" 528 19  # 导入名单
   rw_await_progress "导入" import
   rw_click "$task" 475 402  # 创建分班任务
