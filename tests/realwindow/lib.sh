@@ -62,7 +62,15 @@ rw_wait_window() {
     fi
     sleep 0.05
   done
-  [ -n "$id" ] || rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
+  if [ -z "$id" ]; then
+    # What there is instead: a window of that caption that is not viewable (minimised, or never
+    # mapped), and the program's messages.
+    for id in $(xdotool search --name "$(rw_regex "$1")" 2>/dev/null); do
+      echo "window $id '$1': $(xwininfo -id "$id" 2>/dev/null | grep 'Map State') $(rw_prop "$id" WM_STATE)" >&2
+    done
+    [ ! -s "$RW_TMP/app.err" ] || cat "$RW_TMP/app.err" >&2
+    rw_fail "window '$1' did not appear within ${RW_DEADLINE}s"
+  fi
   echo "$id"
 }
 
@@ -160,6 +168,9 @@ rw_expect_eq() {
 # and waits until it manages the screen. Its settings stay in memory or in the test's own folder
 # and it gets no session bus, so nothing of it outlives the test.
 rw_start_wm() {
+  # A window manager that was stopped leaves its mark on the root window: the wait below is for
+  # this one's.
+  xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
   case ${1:-metacity} in
     metacity)
       GSETTINGS_BACKEND=memory DBUS_SESSION_BUS_ADDRESS=disabled: metacity --sm-disable --compositor=none \

@@ -18,17 +18,19 @@ shots=${2:?screenshot folder}/windows-at-${factor}x
 rm -rf "$shots"
 RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
 
-# The client area of the window that has the keyboard, once it has settled.
+# The client area of the window that has the keyboard, once it has settled. A progress window
+# may go between the look and the shot; the shot is then of the window after it. (Given a window
+# that has gone, import would wait for a click instead.)
 rw_step_shot() {
   local shown i
   rw_step=$((rw_step + 1))
   sleep 0.3
   for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-    shown=$(xdotool getactivewindow 2>/dev/null) && break
+    shown=$(xdotool getactivewindow 2>/dev/null) && rw_is_viewable "$shown" &&
+      timeout 10 import -window "$shown" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png" 2>/dev/null && return 0
     sleep 0.1
   done
-  [ -n "$shown" ] || rw_fail "no window has the keyboard at step $rw_step ($1)"
-  import -window "$shown" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png"
+  rw_fail "no window has the keyboard at step $rw_step ($1)"
 }
 
 walk() {  # name, command...
