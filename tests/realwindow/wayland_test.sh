@@ -66,8 +66,14 @@ frame_shows() {
     if [ "$(colours "$place")" = 1 ] && [ "$(colour "$place")" = "$bar" ]; then printf ' bar'; else printf ' button'; fi
   done
 }
-rw_expect_eq "$(frame_shows "$RW_SHOTS/login.png" $(view_of "$listing" "PID $RW_APP,"))" "title yes: button bar bar" \
-  "the demo's login frame"
+# The compositor lists the login before it may have drawn it: a few shots, the last one holds.
+for ((i = 0; i < 10; i++)); do
+  login_frame=$(frame_shows "$RW_SHOTS/login.png" $(view_of "$listing" "PID $RW_APP,"))
+  [ "$login_frame" = "title yes: button bar bar" ] && break
+  sleep 0.2
+  shoot login || rw_fail "no screenshot from weston"
+done
+rw_expect_eq "$login_frame" "title yes: button bar bar" "the demo's login frame"
 
 # A helper shows each framed window (with the program's frame plugin from the build tree) and waits
 # while the test looks at its frame; then it asks for the maximised state and the normal one
