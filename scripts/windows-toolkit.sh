@@ -8,6 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/windows-toolkit-path.sh"
+source "$root/scripts/debian-source.sh"
 rebuild=0
 [ "${1:-}" = --rebuild ] && rebuild=1
 
@@ -22,21 +23,10 @@ fi
 work="$prefix.work"
 rm -rf "$prefix"
 ((rebuild == 0)) || rm -rf "$work"
-mkdir -p "$work/lists/partial"
 
-# apt with a source list of its own: the machine's sources and lists stay as they are. apt checks
-# the downloaded files against the signed archive index.
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-  >"$work/sources.list"
-apt_own=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts="$work/none"
-  -o Dir::State::Lists="$work/lists" -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache=)
 if [ ! -d "$work/src" ]; then
   echo "windows-toolkit: fetching qt6-base $windows_toolkit_version source"
-  apt-get "${apt_own[@]}" update -qq
-  (cd "$work" && apt-get "${apt_own[@]}" source --download-only -qq "qt6-base=$windows_toolkit_version" 2>&1 \
-    | grep -v 'unsandboxed as root' || true)
-  dpkg-source -q -x "$work"/qt6-base_*.dsc "$work/src.partial" 2>&1 | grep -v -e 'signature' -e 'gpgv' || true
-  mv "$work/src.partial" "$work/src"
+  debian_source qt6-base "$windows_toolkit_version" "$work"
 fi
 
 # Core, Gui, Widgets and the Windows platform plugin, everything bundled, nothing else. OpenGL is

@@ -53,6 +53,7 @@ void TApplication::Initialize() {
   FilterMessages();
   new QApplication(qtArgc, qtArgv);
   ReportLostDisplayInOneLine();
+  UseOwnWindowFrames();
   // The X window class is the application name: with the desktop file name it ties the windows
   // to the menu entry.
   QApplication::setApplicationName(QStringLiteral(VEXLOR_APP_ID));

@@ -12,6 +12,10 @@ class QWidget;
 std::string PrepareSystem();
 // Once the toolkit runs: a display that goes away is reported in one line, however it is found.
 void ReportLostDisplayInOneLine();
+// Once the toolkit runs: under Wayland, where the toolkit draws window frames itself with
+// maximise and minimise on every window, the program's own frames draw only the buttons a
+// window's flags allow (unless the user chose a frame plugin). Elsewhere the system frames them.
+void UseOwnWindowFrames();
 // The heap's free memory goes back to the system.
 void ReturnFreeHeap();
 // The smallest unit of memory the system gives back.

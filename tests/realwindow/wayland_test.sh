@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The program on native Wayland: under a headless compositor (weston) with no X display, it
 # chooses the toolkit's Wayland platform by itself and its login appears (the compositor's own
-# listing says so; a screenshot goes under SCREENSHOT_FOLDER/wayland). The windows answer the
-# frame's maximise button with the size given. When the compositor goes
-# away, the program ends with status 1 and one line on stderr.
+# listing says so; a screenshot goes under SCREENSHOT_FOLDER/wayland). Its window frames, drawn
+# by the program's own plugin, offer only the buttons each window's definition has: close alone
+# on the login, the main window and the new-task dialog, none on a progress dialog. The windows
+# answer a maximise request with the size given. When the compositor goes away, the program ends
+# with status 1 and one line on stderr.
 # Usage: wayland_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}
@@ -36,16 +38,70 @@ for ((i = 0; i < RW_DEADLINE * 10; i++)); do
 done
 grep -q "top-level window '登录' of com.vexlor.fbdemo" <<<"$listing" ||
   { cat "$RW_TMP/app.err" >&2; rw_fail "the login did not appear under weston"; }
-(cd "$RW_SHOTS" && timeout 10 weston-screenshooter >/dev/null 2>&1 && mv wayland-screenshot-*.png login.png) ||
-  echo "note: no screenshot from weston"
+shoot() { (cd "$RW_SHOTS" && timeout 10 weston-screenshooter >/dev/null 2>&1 && mv wayland-screenshot-*.png "$1.png"); }
+shoot login || rw_fail "no screenshot from weston"
 place=$(grep -A1 "top-level window '登录'" <<<"$listing" | sed -n 's/.*position: //p')
 
-# The maximise button of the frame that the toolkit draws here, on each framed window: a helper
-# does what that button does. Each window fills what the compositor gives and is its own size
-# again afterwards.
+# "X1 Y1 X2 Y2" of the first of the program's windows in LISTING whose line matches PATTERN and
+# not EXCLUDED.
+view_of() {
+  awk -v pattern="$2" -v excluded="${3:-^$}" '/top-level window .* of com.vexlor.fbdemo/ {
+      mine = $0 ~ pattern && $0 !~ excluded; next }
+    mine && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }' <<<"$1"
+}
+# What a frame's title bar shows in SHOT for a window at X1 Y1 X2: whether a title is drawn in its
+# middle, then for each of the three button places, right to left (18 pixels square, 23 apart,
+# see platform/frame/FrameButtons.cpp), "button" when something is drawn there, "bar" when it
+# holds the bar's own colour alone (taken above the title).
+frame_shows() {
+  local shot=$1 x1=$2 y1=$3 x2=$4 i place title bar
+  colours() { convert "$shot" -crop "$1" +repage -format %k info:; }
+  colour() { convert "$shot" -crop "$1" +repage -format '%[pixel:p{0,0}]' info:; }
+  title=no
+  (($(colours "40x16+$(((x1 + x2) / 2 - 20))+$((y1 + 7))") > 1)) && title=yes
+  bar=$(colour "1x1+$(((x1 + x2) / 2))+$((y1 + 2))")
+  printf 'title %s:' "$title"
+  for ((i = 0; i < 3; i++)); do
+    place="18x18+$((x2 - 26 - i * 23))+$((y1 + 6))"
+    if [ "$(colours "$place")" = 1 ] && [ "$(colour "$place")" = "$bar" ]; then printf ' bar'; else printf ' button'; fi
+  done
+}
+# The compositor lists the login before it may have drawn it: a few shots, the last one holds.
+for ((i = 0; i < 10; i++)); do
+  login_frame=$(frame_shows "$RW_SHOTS/login.png" $(view_of "$listing" "PID $RW_APP,"))
+  [ "$login_frame" = "title yes: button bar bar" ] && break
+  sleep 0.2
+  shoot login || rw_fail "no screenshot from weston"
+done
+rw_expect_eq "$login_frame" "title yes: button bar bar" "the demo's login frame"
+
+# A helper shows each framed window (with the program's frame plugin from the build tree) and waits
+# while the test looks at its frame; then it asks for the maximised state and the normal one
+# again. Each window fills what the compositor gives and is its own size again afterwards.
+expected=("title yes: button bar bar" "title yes: button bar bar" "title yes: button bar bar" "title yes: bar bar bar")
+views=()
+mkdir "$RW_TMP/frames"
+VEXLOR_FRAME_SHOTS="$RW_TMP/frames" QT_WAYLAND_DECORATION=vexlor-frame QT_PLUGIN_PATH="${VEXLOR_FRAME_PLUGINS:?}" \
+  timeout 60 "${VEXLOR_MAXIMISE:?path of the maximise helper}" >"$RW_TMP/maximise.out" 2>"$RW_TMP/maximise.err" &
+helper=$!
+for i in "${!expected[@]}"; do
+  for ((t = 0; t < RW_DEADLINE * 10; t++)); do
+    [ -f "$RW_TMP/frames/$i.shown" ] && break
+    kill -0 "$helper" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -f "$RW_TMP/frames/$i.shown" ] || rw_fail "the helper's window $i did not appear ($(tr "\n" "|" <"$RW_TMP/maximise.err"))"
+  listing=$(timeout 5 weston-debug scene-graph 2>/dev/null || true)
+  shoot "frame-$i" || rw_fail "no screenshot from weston"
+  views[i]=$(view_of "$listing" "PID" "PID $RW_APP,")
+  # Released at once: a progress dialog closes itself when its bar is full.
+  rm "$RW_TMP/frames/$i.shown"
+done
+for i in "${!expected[@]}"; do
+  rw_expect_eq "$(frame_shows "$RW_SHOTS/frame-$i.png" ${views[i]})" "${expected[$i]}" "frame of the helper's window $i"
+done
 status=0
-timeout 60 "${VEXLOR_MAXIMISE:?path of the maximise helper}" >"$RW_TMP/maximise.out" 2>"$RW_TMP/maximise.err" ||
-  status=$?
+wait "$helper" || status=$?
 cat "$RW_TMP/maximise.out"
 rw_expect_eq "$status" 0 "maximise helper's status ($(tr "\n" "|" <"$RW_TMP/maximise.err"))"
 rw_expect_eq "$(wc -l <"$RW_TMP/maximise.out")" 4 "windows maximised and back"

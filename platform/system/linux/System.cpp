@@ -1,5 +1,7 @@
 #include "System.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -32,6 +34,16 @@ std::string PrepareSystem() {
   // after the first such free, and later pictures would stay behind in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   return {};
+}
+
+void UseOwnWindowFrames() {
+  if (QGuiApplication::platformName() != QLatin1String("wayland") || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+    return;
+  const QDir plugins(QCoreApplication::applicationDirPath() + QStringLiteral("/" VEXLOR_PLUGINS_FROM_PROGRAM));
+  // Without the plugin the toolkit's own frame stays, rather than a warning that ours is missing.
+  if (!plugins.exists(QStringLiteral("wayland-decoration-client"))) return;
+  QCoreApplication::addLibraryPath(plugins.absolutePath());
+  qputenv("QT_WAYLAND_DECORATION", VEXLOR_FRAME_KEY);
 }
 
 void ReturnFreeHeap() { malloc_trim(0); }

@@ -50,6 +50,8 @@ std::string PrepareSystem() {
 // Only X11 has a second reporter of a lost display (Xlib) to keep quiet.
 void ReportLostDisplayInOneLine() {}
 
+void UseOwnWindowFrames() {}
+
 void ReturnFreeHeap() { _heapmin(); }
 
 std::size_t PageSize() {

@@ -4,6 +4,7 @@
 // ends the program (status 1) before that.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
@@ -17,11 +18,11 @@
 #include "登录.h"
 
 namespace {
-// Runs the event loop until AReady holds or a few seconds have passed.
-bool Await(const std::function<bool()>& AReady) {
+// Runs the event loop until AReady holds or AMilliseconds have passed.
+bool Await(const std::function<bool()>& AReady, int AMilliseconds = 5000) {
   QElapsedTimer waited;
   waited.start();
-  while (!AReady() && waited.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!AReady() && waited.elapsed() < AMilliseconds) QApplication::processEvents(QEventLoop::AllEvents, 50);
   return AReady();
 }
 
@@ -34,11 +35,23 @@ void Settle() {
 
 QString SizeOf(const QWidget* AWindow) { return QStringLiteral("%1x%2").arg(AWindow->width()).arg(AWindow->height()); }
 
-bool MaximiseAndBack(TForm* AForm) {
+// With VEXLOR_FRAME_SHOTS naming a folder, each window stays as shown until the test has taken
+// its picture: the helper makes N.shown there and waits for the test to remove it.
+void AwaitPicture(int AIndex) {
+  const QString folder = qEnvironmentVariable("VEXLOR_FRAME_SHOTS");
+  if (folder.isEmpty()) return;
+  QFile shown(QStringLiteral("%1/%2.shown").arg(folder).arg(AIndex));
+  shown.open(QIODevice::WriteOnly);
+  shown.close();
+  Await([&shown] { return !shown.exists(); }, 30000);
+}
+
+bool MaximiseAndBack(TForm* AForm, int AIndex) {
   AForm->Show();
   QWidget* window = AForm->Widget();
   if (!Await([window] { return window->windowHandle() && window->windowHandle()->isExposed(); })) return false;
   Settle();
+  AwaitPicture(AIndex);
   const QString normal = SizeOf(window);
   window->windowHandle()->setWindowStates(window->windowHandle()->windowStates() ^ Qt::WindowMaximized);
   Await([window] { return window->isMaximized(); });
@@ -65,7 +78,8 @@ int main() {
   TForm* login = TForm::Create<TFM登录>(Application);
   TForm* newTask = TForm::Create<TFM新建任务>(FM主窗口);
   TForm* placement = TForm::Create<TFM分班进度窗>(FM主窗口);
+  int index = 0;
   for (TForm* form : {login, static_cast<TForm*>(FM主窗口), newTask, placement})
-    if (!MaximiseAndBack(form)) return 2;
+    if (!MaximiseAndBack(form, index++)) return 2;
   return 0;
 }
