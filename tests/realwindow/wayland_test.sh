@@ -94,7 +94,7 @@ for i in "${!expected[@]}"; do
   listing=$(timeout 5 weston-debug scene-graph 2>/dev/null || true)
   shoot "frame-$i" || rw_fail "no screenshot from weston"
   views[i]=$(view_of "$listing" "PID" "PID $RW_APP,")
-  # Released at once: a progress dialog closes itself when its bar is full.
+  # Released once shot (the helper holds a progress dialog's timer meanwhile).
   rm "$RW_TMP/frames/$i.shown"
 done
 for i in "${!expected[@]}"; do

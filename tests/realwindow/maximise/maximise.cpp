@@ -1,7 +1,7 @@
-// What the maximise button of the frame that the toolkit draws itself on Wayland does, on each
-// window of the demo that has a frame: the window asks for the maximised state, then for the
-// normal one. Prints one line per window with the sizes it had; a window that broke the protocol
-// ends the program (status 1) before that.
+// What the maximise button of a window frame on Wayland does, on each window of the demo that has
+// a frame: the window asks for the maximised state, then for the normal one. Prints one line per
+// window with the sizes it had; a window that broke the protocol ends the program (status 1)
+// before that.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +12,7 @@
 
 #include "Application.h"
 #include "StyleManager.h"
+#include "Timer.h"
 #include "主窗口.h"
 #include "分班进度窗.h"
 #include "新建任务.h"
@@ -48,6 +49,9 @@ void AwaitPicture(int AIndex) {
 
 bool MaximiseAndBack(TForm* AForm, int AIndex) {
   AForm->Show();
+  // A progress dialog closes itself when its bar is full: held open while it is looked at and
+  // asked to change size, however slowly that goes.
+  if (auto* progress = dynamic_cast<T进度窗*>(AForm)) progress->Timer1->SetEnabled(false);
   QWidget* window = AForm->Widget();
   if (!Await([window] { return window->windowHandle() && window->windowHandle()->isExposed(); })) return false;
   Settle();
