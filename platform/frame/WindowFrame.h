@@ -9,17 +9,17 @@
 #include "FrameButtons.h"
 
 class WindowFrame : public QtWaylandClient::QWaylandAbstractDecoration {
- public:
+public:
   QMargins margins(MarginsType AType = Full) const override;
   bool handleMouse(QtWaylandClient::QWaylandInputDevice* ADevice, const QPointF& ALocal, const QPointF& AGlobal,
                    Qt::MouseButtons AButtons, Qt::KeyboardModifiers AModifiers) override;
   bool handleTouch(QtWaylandClient::QWaylandInputDevice* ADevice, const QPointF& ALocal, const QPointF& AGlobal,
                    QEventPoint::State AState, Qt::KeyboardModifiers AModifiers) override;
 
- protected:
+protected:
   void paint(QPaintDevice* ADevice) override;
 
- private:
+private:
   int FrameWidth() const;
   // The button under ALocal, if the window offers one there.
   std::optional<FrameButton> ButtonAt(const QPointF& ALocal) const;

@@ -8,7 +8,7 @@ class WindowFramePlugin : public QtWaylandClient::QWaylandDecorationPlugin {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID QWaylandDecorationFactoryInterface_iid FILE "WindowFramePlugin.json")
 
- public:
+public:
   QtWaylandClient::QWaylandAbstractDecoration* create(const QString&, const QStringList&) override {
     return new WindowFrame;
   }

@@ -2,7 +2,8 @@
 # shared by the keyboard test and the Windows walk. Each key goes to whatever has the keyboard
 # focus, so a focus lost after a modal window closes, or landing on the wrong control, fails it.
 
-# Waits until the window has the X input focus: nobody else gives it back without a manager.
+# Waits until the window has the X input focus (given back by the program itself where no window
+# manager does it).
 kb_wait_focus() {
   local i
   for ((i = 0; i < RW_DEADLINE * 20; i++)); do
