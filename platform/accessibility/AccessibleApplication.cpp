@@ -1,8 +1,15 @@
 #include "AccessibleApplication.h"
 
-#include "Application.h"
+namespace {
+QString& Title() {
+  static QString title;
+  return title;
+}
+}  // namespace
+
+void AccessibleApplication::SetTitle(const QString& ATitle) { Title() = ATitle; }
 
 QString AccessibleApplication::text(QAccessible::Text AText) const {
-  if (AText == QAccessible::Name && !Application->Title().empty()) return QString::fromStdString(Application->Title());
+  if (AText == QAccessible::Name && !Title().isEmpty()) return Title();
   return QAccessibleApplication::text(AText);
 }

@@ -5,4 +5,6 @@
 class AccessibleApplication : public QAccessibleApplication {
 public:
   QString text(QAccessible::Text AText) const override;
+  // The program's name for the user; empty: the toolkit's application name.
+  static void SetTitle(const QString& ATitle);
 };

@@ -1,26 +1,18 @@
 #include "AccessibleControls.h"
 
 #include <QMetaObject>
+#include <QPointer>
+#include <algorithm>
 
-#include "ClickableControl.h"
-#include "Image.h"
-#include "Label.h"
+#include "ControlHost.h"
+#include "FormWindow.h"
 #include "ModalBlock.h"
 #include "PaintedWidget.h"
-#include "RzLabel.h"
-#include "RzPanel.h"
-#include "RzProgressBar.h"
-#include "sImage.h"
-#include "sLabelFX.h"
 
 namespace {
-bool IsLabel(const TControl* AControl) {
-  return dynamic_cast<const TLabel*>(AControl) || dynamic_cast<const TRzLabel*>(AControl) ||
-         dynamic_cast<const TsLabelFX*>(AControl);
-}
-
-bool IsPicture(const TControl* AControl) {
-  return dynamic_cast<const TImage*>(AControl) || dynamic_cast<const TsImage*>(AControl);
+TAccessibleRole RoleOf(const QWidget* AWidget) {
+  const ControlHost* host = HostOf(AWidget);
+  return host ? host->Accessible().Role : TAccessibleRole::None;
 }
 
 QList<QWidget*> OfferedChildrenOf(const QWidget* AWidget) {
@@ -32,32 +24,88 @@ QList<QWidget*> OfferedChildrenOf(const QWidget* AWidget) {
   return offered;
 }
 
-// A guide cue read alone: its words without the arrow, then what it points at.
-QString CueText(const TControl* ALabel, const TControl* ATarget) {
-  QString words = QString::fromStdString(ALabel->Caption());
-  words.remove(QStringLiteral("<-")).remove(QStringLiteral("->"));
-  words = words.trimmed();
-  const QString target = ATarget->Widget()->accessibleName();
-  return words.isEmpty() ? target : words + QStringLiteral("：") + target;
+QAccessible::Role ToolkitRole(TAccessibleRole ARole) {
+  switch (ARole) {
+    case TAccessibleRole::StaticText:
+      return QAccessible::StaticText;
+    case TAccessibleRole::Graphic:
+      return QAccessible::Graphic;
+    case TAccessibleRole::Button:
+      return QAccessible::Button;
+    case TAccessibleRole::ProgressBar:
+      return QAccessible::ProgressBar;
+    case TAccessibleRole::Dialog:
+      return QAccessible::Dialog;
+    case TAccessibleRole::Window:
+      return QAccessible::Window;
+    default:
+      return QAccessible::Pane;  // panels, and decorations should anyone ask
+  }
 }
 }  // namespace
 
-bool IsOffered(const QWidget* AWidget) {
-  const auto* painted = dynamic_cast<const PaintedWidget*>(AWidget);
-  if (!painted) return true;  // a widget of the toolkit's own (text box)
-  const TControl* control = painted->Control();
-  // A picture is content when the form says what a reader learns from it; otherwise ornament.
-  if (IsPicture(control)) return !AWidget->accessibleDescription().isEmpty();
-  // A panel is read only for what it holds.
-  if (dynamic_cast<const TRzPanel*>(control)) return !OfferedChildrenOf(AWidget).isEmpty();
-  return dynamic_cast<const TClickableControl*>(control) || IsLabel(control) ||
-         dynamic_cast<const TRzProgressBar*>(control);
+ControlHost* HostOf(const QWidget* AWidget) {
+  if (const auto* painted = dynamic_cast<const PaintedWidget*>(AWidget)) return painted->Host();
+  if (const auto* window = dynamic_cast<const FormWindow*>(AWidget))
+    return window->Host() ? &window->Host()->AsControl() : nullptr;
+  return nullptr;
 }
 
-AccessibleControl::AccessibleControl(QWidget* AWidget, TControl* AControl, QAccessible::Role ARole)
-    : QAccessibleWidget(AWidget, ARole), control_(AControl) {}
+bool IsOffered(const QWidget* AWidget) {
+  if (!dynamic_cast<const PaintedWidget*>(AWidget)) return true;  // a widget of the toolkit's own (text box)
+  switch (RoleOf(AWidget)) {
+    case TAccessibleRole::None:
+      return false;
+    // A picture is content when the form says what a reader learns from it; otherwise ornament.
+    case TAccessibleRole::Graphic:
+      return !AWidget->accessibleDescription().isEmpty();
+    // A panel is read only for what it holds.
+    case TAccessibleRole::Pane:
+      return !OfferedChildrenOf(AWidget).isEmpty();
+    default:
+      return true;
+  }
+}
 
-QList<QWidget*> AccessibleControl::OfferedChildren() const { return OfferedChildrenOf(widget()); }
+AccessibleControl::AccessibleControl(QWidget* AWidget) : QAccessibleWidget(AWidget) {}
+
+bool AccessibleControl::isValid() const { return QAccessibleWidget::isValid() && Host(); }
+
+bool AccessibleControl::Is(int ARole) const { return Host() && role() == ARole; }
+
+QAccessible::Role AccessibleControl::role() const {
+  const ControlHost* host = Host();
+  return host ? ToolkitRole(host->Accessible().Role) : QAccessible::NoRole;
+}
+
+QAccessible::State AccessibleControl::state() const {
+  const ControlHost* host = Host();
+  if (!host) {
+    QAccessible::State gone;
+    gone.invalid = true;
+    gone.invisible = true;
+    return gone;
+  }
+  QAccessible::State state = QAccessibleWidget::state();
+  if (ShutOut()) state.disabled = true;
+  const TAccessibleFacts facts = host->Accessible();
+  if (facts.Role == TAccessibleRole::ProgressBar) state.readOnly = true;
+  state.modal = facts.Modal;
+  return state;
+}
+
+QString AccessibleControl::text(QAccessible::Text AText) const {
+  const ControlHost* host = Host();
+  if (!host) return {};
+  if (AText == QAccessible::Name) return QString::fromStdString(host->AccessibleName());
+  if (AText == QAccessible::Value && Is(QAccessible::ProgressBar))
+    return QString::number(currentValue().toInt()) + QLatin1Char('%');
+  return QAccessibleWidget::text(AText);
+}
+
+QList<QWidget*> AccessibleControl::OfferedChildren() const {
+  return Host() ? OfferedChildrenOf(widget()) : QList<QWidget*>();
+}
 
 int AccessibleControl::childCount() const { return OfferedChildren().size(); }
 
@@ -72,82 +120,44 @@ int AccessibleControl::indexOfChild(const QAccessibleInterface* AChild) const {
   return OfferedChildren().indexOf(qobject_cast<QWidget*>(AChild->object()));
 }
 
-QString AccessibleControl::text(QAccessible::Text AText) const {
-  if (AText == QAccessible::Name && IsLabel(control_) && control_->FocusControl() &&
-      dynamic_cast<const TClickableControl*>(control_->FocusControl()))
-    return CueText(control_, control_->FocusControl());
-  return QAccessibleWidget::text(AText);
-}
-
-bool AccessibleControl::ShutOut() const { return !widget()->isWindow() && ShutOutByModalWindow(widget()); }
-
-QAccessible::State AccessibleControl::state() const {
-  QAccessible::State state = QAccessibleWidget::state();
-  if (ShutOut()) state.disabled = true;
-  return state;
+bool AccessibleControl::ShutOut() const {
+  if (!Host()) return true;
+  return !widget()->isWindow() && ShutOutByModalWindow(widget());
 }
 
 QStringList AccessibleControl::actionNames() const {
-  return ShutOut() ? QStringList() : QAccessibleWidget::actionNames();
-}
-
-void AccessibleControl::doAction(const QString& AAction) {
-  if (!ShutOut()) QAccessibleWidget::doAction(AAction);
-}
-
-AccessibleButton::AccessibleButton(QWidget* AWidget, TControl* AControl)
-    : AccessibleControl(AWidget, AControl, QAccessible::Button) {}
-
-QStringList AccessibleButton::actionNames() const {
-  QStringList names = AccessibleControl::actionNames();
-  if (widget()->isEnabled() && !ShutOut()) names.prepend(pressAction());
+  if (ShutOut()) return {};
+  QStringList names = QAccessibleWidget::actionNames();
+  if (Is(QAccessible::Button) && widget()->isEnabled()) names.prepend(pressAction());
   return names;
 }
 
-void AccessibleButton::doAction(const QString& AAction) {
-  if (AAction != pressAction()) {
-    AccessibleControl::doAction(AAction);
+void AccessibleControl::doAction(const QString& AAction) {
+  if (ShutOut()) return;
+  if (AAction != pressAction() || !Is(QAccessible::Button)) {
+    QAccessibleWidget::doAction(AAction);
     return;
   }
-  if (ShutOut()) return;
   // Later, as a queued click: a press that opens a modal window must not keep the screen
-  // reader's request waiting until that window closes. A modal window may have opened by then.
-  QWidget* widget = this->widget();
-  TControl* control = control_;
+  // reader's request waiting until that window closes. By then a modal window may have opened,
+  // or the control may have gone.
+  QPointer<QWidget> widget = this->widget();
   QMetaObject::invokeMethod(
       widget,
-      [widget, control] {
-        if (!ShutOutByModalWindow(widget)) control->Click();
+      [widget] {
+        ControlHost* host = widget ? HostOf(widget) : nullptr;
+        if (host && !ShutOutByModalWindow(widget)) host->Click();
       },
       Qt::QueuedConnection);
 }
 
-AccessibleProgressBar::AccessibleProgressBar(QWidget* AWidget, TControl* AControl)
-    : AccessibleControl(AWidget, AControl, QAccessible::ProgressBar) {}
-
-void* AccessibleProgressBar::interface_cast(QAccessible::InterfaceType AType) {
-  if (AType == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-  return AccessibleControl::interface_cast(AType);
+void* AccessibleControl::interface_cast(QAccessible::InterfaceType AType) {
+  if (AType == QAccessible::ValueInterface)
+    return Is(QAccessible::ProgressBar) ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+  return QAccessibleWidget::interface_cast(AType);
 }
 
-QString AccessibleProgressBar::text(QAccessible::Text AText) const {
-  if (AText == QAccessible::Value) return QString::number(currentValue().toInt()) + QLatin1Char('%');
-  return AccessibleControl::text(AText);
-}
-
-QAccessible::State AccessibleProgressBar::state() const {
-  QAccessible::State state = AccessibleControl::state();
-  state.readOnly = true;
-  return state;
-}
-
-QVariant AccessibleProgressBar::currentValue() const { return static_cast<const TRzProgressBar*>(control_)->Percent(); }
-
-QAccessibleInterface* MakeAccessibleControl(QWidget* AWidget, TControl* AControl) {
-  if (dynamic_cast<TClickableControl*>(AControl)) return new AccessibleButton(AWidget, AControl);
-  if (dynamic_cast<TRzProgressBar*>(AControl)) return new AccessibleProgressBar(AWidget, AControl);
-  QAccessible::Role role = QAccessible::Pane;  // panels, and decorations should anyone ask
-  if (IsLabel(AControl)) role = QAccessible::StaticText;
-  if (IsPicture(AControl)) role = QAccessible::Graphic;
-  return new AccessibleControl(AWidget, AControl, role);
+QVariant AccessibleControl::currentValue() const {
+  const ControlHost* host = Host();
+  return host ? std::max(host->Accessible().Value, 0) : 0;
 }

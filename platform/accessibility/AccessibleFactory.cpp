@@ -7,10 +7,7 @@
 
 #include "AccessibleApplication.h"
 #include "AccessibleControls.h"
-#include "AccessibleForm.h"
-#include "Form.h"
 #include "FormWindow.h"
-#include "PaintedWidget.h"
 
 namespace {
 bool assumed = false;
@@ -25,8 +22,8 @@ public:
         qApp,
         [] {
           QWidget* top = QApplication::activeModalWidget();
-          if (auto* window = dynamic_cast<FormWindow*>(top ? top : QApplication::activeWindow()))
-            window->Form()->SetFocus();
+          auto* window = dynamic_cast<FormWindow*>(top ? top : QApplication::activeWindow());
+          if (window && window->Host()) window->Host()->SetFocus();
         },
         Qt::QueuedConnection);
   }
@@ -34,11 +31,14 @@ public:
 
 QAccessibleInterface* Factory(const QString&, QObject* AObject) {
   if (AObject == qApp) return new AccessibleApplication;
-  if (auto* window = dynamic_cast<FormWindow*>(AObject)) return new AccessibleForm(window, window->Form());
-  if (auto* painted = dynamic_cast<PaintedWidget*>(AObject)) return MakeAccessibleControl(painted, painted->Control());
-  return nullptr;
+  auto* widget = qobject_cast<QWidget*>(AObject);
+  return widget && HostOf(widget) ? new AccessibleControl(widget) : nullptr;
 }
 }  // namespace
+
+void NameProgramForScreenReaders(const std::string& ATitle) {
+  AccessibleApplication::SetTitle(QString::fromStdString(ATitle));
+}
 
 void InstallAccessibility() {
   QAccessible::installFactory(Factory);

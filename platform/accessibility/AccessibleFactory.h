@@ -1,10 +1,14 @@
 #pragma once
 // Internal: screen readers read the forms and kinds through the toolkit's accessibility
 // interfaces, which this installs.
+#include <string>
+
 class QWidget;
 
 // Once, after the toolkit is up.
 void InstallAccessibility();
+// The name screen readers list the program by.
+void NameProgramForScreenReaders(const std::string& ATitle);
 
 // A screen reader or another assistive technology is listening on the accessibility bus.
 bool AssistiveTechnologyActive();

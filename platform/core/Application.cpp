@@ -67,6 +67,11 @@ void TApplication::Initialize() {
   QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
 }
 
+void TApplication::SetTitle(const std::string& AValue) {
+  title_ = AValue;
+  NameProgramForScreenReaders(AValue);
+}
+
 void TApplication::FitScreenToMainForm() { FitScaleToWindow(mainForm_->Width(), mainForm_->Height()); }
 
 TScreenRoom::TScreenRoom(int AClientWidth, int AClientHeight) { ReserveScreenRoom(AClientWidth, AClientHeight); }

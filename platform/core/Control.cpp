@@ -11,9 +11,9 @@
 #include "System.h"
 
 namespace {
-QWidget* MakeWidget(TControl* AControl, TWinControl* AParent, QWidget* AWidget) {
+QWidget* MakeWidget(ControlHost* AHost, TWinControl* AParent, QWidget* AWidget) {
   QWidget* parentWidget = AParent ? AParent->Widget() : nullptr;
-  QWidget* widget = AWidget ? AWidget : new PaintedWidget(AControl, parentWidget);
+  QWidget* widget = AWidget ? AWidget : new PaintedWidget(AHost, parentWidget);
   if (AWidget && parentWidget) widget->setParent(parentWidget);
   return widget;
 }
@@ -40,6 +40,8 @@ TControl::TControl(TComponent* AOwner, TWinControl* AParent, const std::string& 
 }
 
 TControl::~TControl() {
+  // From here on the widget serves nothing: what a screen reader asks meanwhile finds no host.
+  if (auto* painted = dynamic_cast<PaintedWidget*>(widget_)) painted->Orphan();
   // A label and the control it names may go in either order.
   if (namedBy_ && namedBy_->focusControl_ == this) namedBy_->focusControl_ = nullptr;
   if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->namedBy_ = nullptr;
@@ -136,11 +138,28 @@ void TControl::SetFocusControl(TControl* AControl) {
   AControl->UpdateAccessibleName();
 }
 
-void TControl::UpdateAccessibleName() {
+const std::string& TControl::OwnName() const {
   const std::string& own = caption_.empty() ? description_ : caption_;
-  const std::string& name = own.empty() && namedBy_ ? namedBy_->Caption() : own;
-  widget_->setAccessibleName(QString::fromStdString(name));
+  return own.empty() && namedBy_ ? namedBy_->Caption() : own;
+}
+
+void TControl::UpdateAccessibleName() {
+  widget_->setAccessibleName(QString::fromStdString(OwnName()));
   if (focusControl_ && focusControl_->namedBy_ == this) focusControl_->UpdateAccessibleName();
+}
+
+TAccessibleFacts TControl::Accessible() const { return {}; }
+
+std::string TControl::AccessibleName() const {
+  const bool cue = Accessible().Role == TAccessibleRole::StaticText && focusControl_ &&
+                   focusControl_->Accessible().Role == TAccessibleRole::Button;
+  if (!cue) return OwnName();
+  // A guide cue read alone: its words without the arrow, then what it points at.
+  QString words = QString::fromStdString(caption_);
+  words.remove(QStringLiteral("<-")).remove(QStringLiteral("->"));
+  words = words.trimmed();
+  const QString target = QString::fromStdString(focusControl_->OwnName());
+  return (words.isEmpty() ? target : words + QStringLiteral("：") + target).toStdString();
 }
 
 const TFont& TControl::Font() const {

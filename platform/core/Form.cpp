@@ -9,7 +9,6 @@
 
 #include "AccessibleFactory.h"
 #include "Application.h"
-#include "ClickableControl.h"
 #include "FocusReturn.h"
 #include "FontMap.h"
 #include "FormWindow.h"
@@ -59,6 +58,8 @@ TControl* FindFirst(const TWinControl* AParent, const std::function<TControl*(TC
 bool ShownAndEnabled(const TControl* AControl, const QWidget* AWindow) {
   return AControl->Widget()->isVisibleTo(AWindow) && AControl->EffectivelyEnabled();
 }
+
+bool IsButton(const TControl* AControl) { return AControl && AControl->Accessible().Role == TAccessibleRole::Button; }
 
 bool TakesTabFocus(const TControl* AControl) { return AControl->Widget()->focusPolicy() & Qt::TabFocus; }
 
@@ -190,10 +191,20 @@ void TForm::FocusFirst() {
 TControl* TForm::LiveControl() const {
   return FindFirst(this, [this](TControl* c) -> TControl* {
     TControl* target = c->FocusControl();
-    const bool live = dynamic_cast<TClickableControl*>(target) && c->Widget()->isVisibleTo(Widget()) &&
+    const bool live = IsButton(target) && c->Widget()->isVisibleTo(Widget()) &&
                       ShownAndEnabled(target, Widget());
     return live ? target : nullptr;
   });
+}
+
+TAccessibleFacts TForm::Accessible() const {
+  const bool main = Application->MainForm() == this;
+  return {main ? TAccessibleRole::Window : TAccessibleRole::Dialog, -1, InModalLoop()};
+}
+
+std::string TForm::AccessibleName() const {
+  if (borderStyle_ == bsNone && !Description().empty()) return Description();
+  return TWinControl::AccessibleName();
 }
 
 void TForm::SetFocus() {

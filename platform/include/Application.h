@@ -28,7 +28,7 @@ public:
   }
   TForm* MainForm() const { return mainForm_; }
   // The program's name for the user (screen readers list the program by it).
-  void SetTitle(const std::string& AValue) { title_ = AValue; }
+  void SetTitle(const std::string& AValue);
   const std::string& Title() const { return title_; }
 
   // Ends every running modal loop, innermost first; each returns mrCancel.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "ControlHost.h"
 
 class QWidget;
 class QPainter;
@@ -19,8 +20,9 @@ class TForm;
 enum class TControlLayer { Decoration, Container, Button };
 
 // A visual control: geometry in logical pixels relative to the parent, visibility, enabled state,
-// caption, font and colour. Decorations let clicks pass through to whatever lies below.
-class TControl : public TComponent {
+// caption, font and colour. Decorations let clicks pass through to whatever lies below. Its
+// widget and the screen readers reach it through ControlHost alone.
+class TControl : public TComponent, protected ControlHost {
 public:
   ~TControl() override;
 
@@ -76,7 +78,13 @@ public:
 
   TNotifyEvent OnClick;
   // Runs OnClick as a click of the user would, when the control is enabled and visible.
-  virtual void Click();
+  void Click() override;
+
+  // What screen readers are told the control is: each kind says it; a decoration by default.
+  TAccessibleFacts Accessible() const override;
+  // The caption, else the description, else the caption of the label naming it; a guide cue
+  // says its words and then what it points at.
+  std::string AccessibleName() const override;
 
   QWidget* Widget() const { return widget_; }
   TControlLayer Layer() const { return layer_; }
@@ -89,15 +97,15 @@ protected:
            QWidget* AWidget = nullptr);
 
   // Painted controls draw here, in logical pixels.
-  virtual void Paint(QPainter& APainter);
+  void Paint(QPainter& APainter) override;
   // Whether a point (local coordinates) belongs to the control for the mouse.
-  virtual bool HitTest(const QPoint& APoint) const;
-  virtual void MouseDown(const QPoint& APoint);
-  virtual void MouseUp(const QPoint& APoint, bool AInside);
-  virtual void MouseEnter();
-  virtual void MouseLeave();
-  virtual void KeyPress(int AQtKey, bool& AHandled);
-  virtual void KeyRelease(int AQtKey, bool& AHandled);
+  bool HitTest(const QPoint& APoint) const override;
+  void MouseDown(const QPoint& APoint) override;
+  void MouseUp(const QPoint& APoint, bool AInside) override;
+  void MouseEnter() override;
+  void MouseLeave() override;
+  void KeyPress(int AQtKey, bool& AHandled) override;
+  void KeyRelease(int AQtKey, bool& AHandled) override;
   // Something that affects the look changed: drop the cached looks and repaint.
   virtual void Changed();
   // Sets a field the look depends on; Changed() when the value is new. Returns whether it was.
@@ -116,18 +124,19 @@ protected:
   // Whether the user could click it now: enabled here and above, and shown.
   bool Clickable() const;
   virtual void BoundsChanged() {}
-  virtual void EnabledChanged() { Changed(); }
+  void EnabledChanged() override { Changed(); }
   virtual void VisibleChanged() {}
   // A modal window now keeps the user from this control's window until it closes: its rendered
   // looks are let go, to be rendered again if it is painted before then.
-  virtual void WindowBlocked();
+  void WindowBlocked() override;
   void UpdateAccessibleName();
 
   friend class TWinControl;
-  friend class PaintedWidget;
 
 private:
   void ApplyGeometry();
+  // The caption, else the description, else the caption of the label naming it.
+  const std::string& OwnName() const;
 
   TWinControl* parent_;
   QWidget* widget_;

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "Control.h"
+#include "WindowHost.h"
 
-class FormWindow;
 class QEventLoop;
 
-// A top-level window. Modal loops nest; Close inside ShowModal ends it with mrCancel.
-class TForm : public TWinControl {
+// A top-level window. Modal loops nest; Close inside ShowModal ends it with mrCancel. Its window
+// reaches it through WindowHost alone.
+class TForm : public TWinControl, private WindowHost {
 public:
   explicit TForm(TComponent* AOwner, const std::string& AName);
   ~TForm() override;
@@ -22,8 +23,8 @@ public:
   }
 
   void SetClientSize(int AWidth, int AHeight);
-  int ClientWidth() const { return Width(); }
-  int ClientHeight() const { return Height(); }
+  int ClientWidth() const override { return Width(); }
+  int ClientHeight() const override { return Height(); }
   void SetBorderStyle(TBorderStyle AValue);
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderIcons(TBorderIcons AValue);
@@ -52,7 +53,13 @@ public:
   TControl* LiveControl() const;
   // Brings the window to the front with the keyboard on its live control or, where that takes
   // no focus, on the window itself, so that the next Enter works.
-  void SetFocus();
+  void SetFocus() override;
+  TColor Color() const override { return TControl::Color(); }
+
+  // The main form a window, every other a dialog, modal while its modal loop runs.
+  TAccessibleFacts Accessible() const override;
+  // A window without a title bar never shows its caption; its description says what it is.
+  std::string AccessibleName() const override;
 
   // The cancel-kind button that Esc presses.
   void SetCancelButton(TControl* AButton) { SetReference(cancelButton_, AButton); }
@@ -64,7 +71,6 @@ protected:
   void Notification(TComponent* AComponent, TOperation AOperation) override;
 
 private:
-  friend class FormWindow;
   friend class TControl;
   // A guide cue has appeared.
   void CueShown();
@@ -74,12 +80,13 @@ private:
   void PlaceFocus();
   // Enter or Space that no focused control took: presses the live control where it takes no
   // focus of its own (the workflow buttons).
-  void PressLiveControl();
+  void PressLiveControl() override;
   void Place();
   void BecameVisible();
   void FocusFirst();
-  void CloseRequested();
-  void EscapePressed();
+  void CloseRequested() override;
+  void EscapePressed() override;
+  ControlHost& AsControl() override { return *this; }
   void ApplyWindowFlags();
 
   TBorderStyle borderStyle_ = bsSingle;

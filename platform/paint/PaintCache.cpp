@@ -4,9 +4,10 @@
 #include <QPainter>
 
 #include "PixelGrid.h"
+#include "StyleRegistry.h"
 
 namespace {
-unsigned globalGeneration = 1;
+unsigned droppedAll = 1;
 }
 
 qreal PaintRatio(const QPainter& APainter) {
@@ -17,12 +18,14 @@ qreal PaintRatio(const QPainter& APainter) {
 
 const QPixmap& PaintCache::Get(int ALook, const QSize& ASize, const QSize& ADeviceSize, qreal ARatio,
                                const Render& ARender) {
-  if (ASize != size_ || ADeviceSize != deviceSize_ || ARatio != ratio_ || generation_ != globalGeneration) {
+  if (ASize != size_ || ADeviceSize != deviceSize_ || ARatio != ratio_ || dropped_ != droppedAll ||
+      styleGeneration_ != StyleRegistry::Generation()) {
     entries_.clear();
     size_ = ASize;
     deviceSize_ = ADeviceSize;
     ratio_ = ARatio;
-    generation_ = globalGeneration;
+    dropped_ = droppedAll;
+    styleGeneration_ = StyleRegistry::Generation();
   }
   for (const Entry& entry : entries_)
     if (entry.Look == ALook) return entry.Pixmap;
@@ -54,4 +57,4 @@ void PaintCache::Draw(QPainter& APainter, int ALook, const QSize& ASize, const R
 
 void PaintCache::Clear() { entries_.clear(); }
 
-void PaintCache::DropAll() { ++globalGeneration; }
+void PaintCache::DropAll() { ++droppedAll; }

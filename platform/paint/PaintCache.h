@@ -26,7 +26,8 @@ public:
   void Draw(QPainter& APainter, int ALook, const QSize& ASize, const Render& ARender);
   void Clear();
 
-  // Drops every cache of the program on its next use (a new style changes system colours).
+  // Drops every cache of the program on its next use. A new style does the same by itself: its
+  // system colours are resolved into the pixmaps.
   static void DropAll();
 
 private:
@@ -36,6 +37,6 @@ private:
   };
   QSize size_, deviceSize_;
   qreal ratio_ = 0;
-  unsigned generation_ = 0;
+  unsigned dropped_ = 0, styleGeneration_ = 0;
   std::vector<Entry> entries_;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 const StyleDefinition* activeStyle = nullptr;
+unsigned generation = 0;
 
 // Parsed on first use; a resource that does not parse is not a style.
 const std::vector<StyleDefinition>& EmbeddedStyles() {
@@ -32,7 +33,13 @@ const StyleDefinition* StyleRegistry::Find(const QString& AName) {
   return nullptr;
 }
 
-void StyleRegistry::SetActive(const StyleDefinition* AStyle) { activeStyle = AStyle; }
+void StyleRegistry::SetActive(const StyleDefinition* AStyle) {
+  if (activeStyle == AStyle) return;
+  activeStyle = AStyle;
+  ++generation;
+}
+
+unsigned StyleRegistry::Generation() { return generation; }
 
 const StyleDefinition* StyleRegistry::Active() { return activeStyle; }
 

@@ -13,6 +13,9 @@ public:
   // nullptr: the default look.
   static void SetActive(const StyleDefinition* AStyle);
   static const StyleDefinition* Active();
+  // Counts the changes of the active style: whatever holds colours resolved through it compares
+  // this with the value it saw, and resolves them again when it differs.
+  static unsigned Generation();
   // A system colour index (0..30) through the active style, or the default table without one.
   static QColor SystemColor(int AIndex);
 };

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "Form.h"
 #include "FormWindow.h"
 #include "ModalBlock.h"
 
@@ -17,8 +16,9 @@ void ReturnFocusTo(QWidget* AWindow) {
   // Without a window manager nobody else would: the keyboard would go nowhere.
   if (!AWindow || !AWindow->isVisible()) return;
   RestoreMinimised(AWindow);
-  if (auto* formWindow = dynamic_cast<FormWindow*>(AWindow))
-    formWindow->Form()->SetFocus();
+  auto* formWindow = dynamic_cast<FormWindow*>(AWindow);
+  if (formWindow && formWindow->Host())
+    formWindow->Host()->SetFocus();
   else
     AWindow->activateWindow();
 }

@@ -5,24 +5,23 @@
 #include <QPainter>
 
 #include "Colors.h"
-#include "Form.h"
 #include "ModalBlock.h"
 #include "System.h"
 #include "UnofferedMinimise.h"
 
-FormWindow::FormWindow(TForm* AForm) : QWidget(nullptr), form_(AForm) {}
+FormWindow::FormWindow(WindowHost* AHost) : QWidget(nullptr), host_(AHost) {}
 
-bool FormWindow::event(QEvent* AEvent) { return form_ ? QWidget::event(AEvent) : QObject::event(AEvent); }
+bool FormWindow::event(QEvent* AEvent) { return host_ ? QWidget::event(AEvent) : QObject::event(AEvent); }
 
 void FormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(form_->Color()));
+  painter.fillRect(rect(), ToQColor(host_->Color()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* AEvent) {
   // The window system's close request; the form decides (and hides itself) on its own terms.
   AEvent->ignore();
-  form_->CloseRequested();
+  host_->CloseRequested();
 }
 
 void FormWindow::showEvent(QShowEvent* AEvent) {
@@ -34,10 +33,7 @@ void FormWindow::showEvent(QShowEvent* AEvent) {
 }
 
 bool FormWindow::eventFilter(QObject* AObject, QEvent* AEvent) {
-  // A window already on the screen hears of a fresh exposure as a paint event of its window.
-  const QEvent::Type type = AEvent->type();
-  if (AObject == watched_ && (type == QEvent::FocusIn || type == QEvent::Expose || type == QEvent::Paint))
-    BringUpModalWindowOver(this, type == QEvent::FocusIn);
+  if (AObject == watched_ && AEvent->type() == QEvent::FocusIn) BringUpModalWindowOver(this, true);
   return QWidget::eventFilter(AObject, AEvent);
 }
 
@@ -56,22 +52,22 @@ void FormWindow::changeEvent(QEvent* AEvent) {
   if (!sizeFreed_) return;
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   sizeFreed_ = false;
-  setFixedSize(form_->Width(), form_->Height());
+  setFixedSize(host_->ClientWidth(), host_->ClientHeight());
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* AEvent) {
   if (AEvent->key() == Qt::Key_Escape && AEvent->modifiers() == Qt::NoModifier) {
-    form_->EscapePressed();
+    host_->EscapePressed();
     return;
   }
   if (AEvent->key() == Qt::Key_F4 && (AEvent->modifiers() & Qt::AltModifier)) {
-    form_->CloseRequested();
+    host_->CloseRequested();
     return;
   }
   // Enter or Space that no focused button took goes to the control the cue marks.
   if (AEvent->modifiers() == Qt::NoModifier || AEvent->modifiers() == Qt::KeypadModifier) {
     if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
-      if (!RepeatsHeldKey(*AEvent)) form_->PressLiveControl();
+      if (!RepeatsHeldKey(*AEvent)) host_->PressLiveControl();
       return;
     }
     if (AEvent->key() == Qt::Key_Space) {
@@ -85,7 +81,7 @@ void FormWindow::keyPressEvent(QKeyEvent* AEvent) {
 void FormWindow::keyReleaseEvent(QKeyEvent* AEvent) {
   if (AEvent->key() == Qt::Key_Space && !AEvent->isAutoRepeat() && spaceDown_) {
     spaceDown_ = false;
-    form_->PressLiveControl();
+    host_->PressLiveControl();
     return;
   }
   QWidget::keyReleaseEvent(AEvent);

@@ -4,15 +4,16 @@
 #include <QWidget>
 #include <QWindow>
 
-class TForm;
+#include "WindowHost.h"
 
 class FormWindow : public QWidget {
 public:
-  explicit FormWindow(TForm* AForm);
-  TForm* Form() const { return form_; }
+  explicit FormWindow(WindowHost* AHost);
+  // nullptr once the form is gone.
+  WindowHost* Host() const { return host_; }
   // The form is gone; the window may stay a moment longer (EndTopLevelWindow) and then serves
   // nothing but its own end.
-  void Orphan() { form_ = nullptr; }
+  void Orphan() { host_ = nullptr; }
 
 protected:
   bool event(QEvent* AEvent) override;
@@ -22,9 +23,8 @@ protected:
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
-  // The window system's focus or a fresh exposure reaching this window while a modal window is
-  // up (a pager activating it, a click through the window manager, another client raising it):
-  // the modal window comes back over it.
+  // The window system's keyboard reaching this window while a modal window is up (a pager
+  // activating it, a click through the window manager): the modal window comes back over it.
   bool eventFilter(QObject* AObject, QEvent* AEvent) override;
 
 private:
@@ -34,7 +34,7 @@ private:
   // it is back to normal, then its own again.
   void StatesRequested(Qt::WindowState AState);
 
-  TForm* form_;
+  WindowHost* host_;
   QPointer<QWindow> watched_;
   bool sizeFreed_ = false;
   bool spaceDown_ = false;  // Space presses on the way up, as on a button

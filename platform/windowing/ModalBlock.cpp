@@ -2,19 +2,28 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
+
+namespace {
+// Every modal window of the program is application-modal: the innermost one shuts out every
+// window but itself and those that belong to it.
+QWindow* BlockingModalWindow(const QWindow* AWindow) {
+  QWindow* modal = QGuiApplication::modalWindow();
+  if (!AWindow || !modal || modal == AWindow || modal->isAncestorOf(AWindow, QWindow::IncludeTransients))
+    return nullptr;
+  return modal;
+}
+}  // namespace
 
 bool ShutOutByModalWindow(const QWidget* AWidget) {
   if (!AWidget->isVisible()) return true;
-  QWindow* window = AWidget->window()->windowHandle();
-  return window && QGuiApplicationPrivate::instance()->isWindowBlocked(window);
+  return BlockingModalWindow(AWidget->window()->windowHandle()) != nullptr;
 }
 
 void BringUpModalWindowOver(QWidget* AWindow, bool AActivate) {
-  QWindow* window = AWindow->windowHandle();
-  QWindow* blocking = nullptr;
-  if (!window || !QGuiApplicationPrivate::instance()->isWindowBlocked(window, &blocking) || !blocking) return;
+  QWindow* blocking = BlockingModalWindow(AWindow->windowHandle());
+  if (!blocking) return;
   // After the event that asked: the window system is still busy with the window below.
   QMetaObject::invokeMethod(
       blocking,

@@ -4,25 +4,23 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "Control.h"
-
-PaintedWidget::PaintedWidget(TControl* AControl, QWidget* AParent) : QWidget(AParent), control_(AControl) {}
+PaintedWidget::PaintedWidget(ControlHost* AHost, QWidget* AParent) : QWidget(AParent), host_(AHost) {}
 
 void PaintedWidget::paintEvent(QPaintEvent* AEvent) {
   QPainter painter(this);
   // What is to be painted, as the clip the toolkit applies anyway: a control can skip the rest.
   painter.setClipRegion(AEvent->region());
-  control_->Paint(painter);
+  host_->Paint(painter);
 }
 
 void PaintedWidget::mousePressEvent(QMouseEvent* AEvent) {
   const QPoint pos = AEvent->position().toPoint();
-  if (AEvent->button() != Qt::LeftButton || !control_->HitTest(pos)) {
+  if (AEvent->button() != Qt::LeftButton || !host_->HitTest(pos)) {
     AEvent->ignore();
     return;
   }
   pressed_ = true;
-  control_->MouseDown(pos);
+  host_->MouseDown(pos);
 }
 
 void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* AEvent) {
@@ -37,34 +35,35 @@ void PaintedWidget::mouseReleaseEvent(QMouseEvent* AEvent) {
   }
   pressed_ = false;
   const QPoint pos = AEvent->position().toPoint();
-  control_->MouseUp(pos, rect().contains(pos) && control_->HitTest(pos));
+  host_->MouseUp(pos, rect().contains(pos) && host_->HitTest(pos));
 }
 
-void PaintedWidget::enterEvent(QEnterEvent*) { control_->MouseEnter(); }
+void PaintedWidget::enterEvent(QEnterEvent*) { host_->MouseEnter(); }
 
-void PaintedWidget::leaveEvent(QEvent*) { control_->MouseLeave(); }
+void PaintedWidget::leaveEvent(QEvent*) { host_->MouseLeave(); }
 
 void PaintedWidget::keyPressEvent(QKeyEvent* AEvent) {
   bool handled = false;
-  if (!AEvent->isAutoRepeat() || AEvent->key() != Qt::Key_Space) control_->KeyPress(AEvent->key(), handled);
+  if (!AEvent->isAutoRepeat() || AEvent->key() != Qt::Key_Space) host_->KeyPress(AEvent->key(), handled);
   if (!handled) AEvent->ignore();
 }
 
 void PaintedWidget::keyReleaseEvent(QKeyEvent* AEvent) {
   bool handled = false;
-  if (!AEvent->isAutoRepeat()) control_->KeyRelease(AEvent->key(), handled);
+  if (!AEvent->isAutoRepeat()) host_->KeyRelease(AEvent->key(), handled);
   if (!handled) AEvent->ignore();
 }
 
 bool PaintedWidget::event(QEvent* AEvent) {
-  if (AEvent->type() == QEvent::WindowBlocked) control_->WindowBlocked();
+  if (!host_) return QObject::event(AEvent);
+  if (AEvent->type() == QEvent::WindowBlocked) host_->WindowBlocked();
   return QWidget::event(AEvent);
 }
 
 void PaintedWidget::changeEvent(QEvent* AEvent) {
   if (AEvent->type() == QEvent::EnabledChange) {
     if (!isEnabled()) pressed_ = false;
-    control_->EnabledChanged();
+    host_->EnabledChanged();
   }
   QWidget::changeEvent(AEvent);
 }

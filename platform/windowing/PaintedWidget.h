@@ -3,12 +3,15 @@
 // control, so that each kind is written as plain methods.
 #include <QWidget>
 
-class TControl;
+#include "ControlHost.h"
 
 class PaintedWidget : public QWidget {
 public:
-  PaintedWidget(TControl* AControl, QWidget* AParent);
-  TControl* Control() const { return control_; }
+  PaintedWidget(ControlHost* AHost, QWidget* AParent);
+  // nullptr once the control is gone.
+  ControlHost* Host() const { return host_; }
+  // The control is going: from now on the widget hands nothing on.
+  void Orphan() { host_ = nullptr; }
 
 protected:
   void paintEvent(QPaintEvent* AEvent) override;
@@ -23,6 +26,6 @@ protected:
   bool event(QEvent* AEvent) override;
 
 private:
-  TControl* control_;
+  ControlHost* host_;
   bool pressed_ = false;
 };

@@ -12,6 +12,7 @@ class PictureHolder;
 // A decoration.
 class TImage : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::Graphic}; }
   TImage(TWinControl* AParent, const std::string& AName);
   ~TImage() override;
 

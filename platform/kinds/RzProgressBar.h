@@ -4,6 +4,7 @@
 // Horizontal bar in a lowered frame (24 px high by default), with the percentage centred.
 class TRzProgressBar : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::ProgressBar, Percent()}; }
   TRzProgressBar(TWinControl* AParent, const std::string& AName);
 
   void SetTotalParts(int AValue);

@@ -7,6 +7,7 @@ enum class ButtonLook;
 // the mouse, clicked on a release inside. Disabling it lets go of both.
 class TClickableControl : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::Button}; }
   bool Pressed() const { return pressed_; }
   bool Hot() const { return hot_; }
 

@@ -4,6 +4,7 @@
 // Plain text label in the form's font; a decoration.
 class TLabel : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::StaticText}; }
   TLabel(TWinControl* AParent, const std::string& AName);
 
   void SetTransparent(bool AValue);

@@ -7,6 +7,7 @@ class QSize;
 // A decoration.
 class TsLabelFX : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::StaticText}; }
   TsLabelFX(TWinControl* AParent, const std::string& AName);
 
   void SetShadowColor(TColor AValue);

@@ -13,6 +13,7 @@ enum TGradientDirection { gdHorizontalEnd, gdVerticalEnd };  // top to bottom / 
 // gdVerticalEnd) and a flat frame on chosen sides.
 class TRzPanel : public TWinControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::Pane}; }
   TRzPanel(TWinControl* AParent, const std::string& AName);
 
   void SetBorderOuter(TFrameStyle AValue);

@@ -6,6 +6,7 @@ class TsAlphaImageList;
 // A picture of its own or an entry of an image list, optionally greyed and blended. A decoration.
 class TsImage : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::Graphic}; }
   TsImage(TWinControl* AParent, const std::string& AName);
 
   void SetPicture(const TPicture& APicture);

@@ -1,7 +1,5 @@
 #include "StyleManager.h"
 
-#include "PaintCache.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,7 +30,6 @@ bool TStyleManager::TrySetStyle(const std::string& AName, bool AShowErrors) {
   }
   if (style == StyleRegistry::Active()) return true;
   StyleRegistry::SetActive(style);
-  PaintCache::DropAll();  // cached looks hold resolved system colours
   if (qApp) {
     // The Qt style in use before any visual style, which keeps drawing all but the icons.
     static const QString baseStyle = QApplication::style()->name();

@@ -8,6 +8,7 @@ enum TTextStyle { tsNormal, tsRaised, tsRecessed, tsShadow };
 // Text label with embossed, engraved or shadowed looks; greyed when disabled. A decoration.
 class TRzLabel : public TControl {
 public:
+  TAccessibleFacts Accessible() const override { return {TAccessibleRole::StaticText}; }
   TRzLabel(TWinControl* AParent, const std::string& AName);
 
   void SetTransparent(bool AValue);
