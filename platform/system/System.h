@@ -26,9 +26,11 @@ void DropPages(void* AFirst, std::size_t ALength);
 // first press after a release that reached none of our windows (the window that took the press
 // closed before the key came up); the system's own key state tells the two apart.
 bool RepeatsHeldKey(const QKeyEvent& AEvent);
-// The end of a closed top-level window. On Windows its native window outlives it by a moment:
-// a window manager (under Wine) may still offer it the keyboard, which Wine then passes on to the
-// window that is active now; offered to a window already gone, the keyboard would go nowhere.
+// The end of a closed top-level window whose form is gone: hidden now, freed once the event that
+// freed the form is done. On Windows its native window outlives it by a moment longer: a window
+// manager (under Wine) may still offer it the keyboard, which Wine then passes on to the window
+// that is active now; offered to a window already gone, the keyboard would go nowhere. What a
+// screen reader asks of it meanwhile is answered as gone.
 void EndTopLevelWindow(QWidget* AWindow);
 // A window minimised by whatever means can always be brought back by the user: the system's
 // taskbar shows every program's windows (Windows). Not so under X11, where a window manager may

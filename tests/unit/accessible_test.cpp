@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <initializer_list>
@@ -130,6 +131,31 @@ TEST(AccessibleKinds, ALabelNamesItsControlUntilEitherIsFreed) {
   form.Caption->SetVisible(true);
   EXPECT_EQ(form.Caption->FocusControl(), nullptr);
   EXPECT_EQ(Of(form.Caption)->text(QAccessible::Name).toStdString(), "完成");
+}
+
+// A screen reader asks a closing dialog for its name, state and children as it goes: its window
+// outlives the form a moment (longer on Windows), and must not reach for what was freed.
+TEST(AccessibleKinds, AWindowWhoseFormIsFreedAnswersAsGone) {
+  auto* form = new TSample;
+  form->Show();
+  QPointer<QWidget> window = form->Widget();
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(face, nullptr);
+  ASSERT_TRUE(face->isValid());
+  ASSERT_GT(face->childCount(), 0);
+  EXPECT_EQ(face->text(QAccessible::Name).toStdString(), "Sample");
+
+  delete form;
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(face->isValid());
+  EXPECT_TRUE(face->state().invalid);
+  EXPECT_TRUE(face->text(QAccessible::Name).isEmpty());
+  EXPECT_EQ(face->childCount(), 0);
+  EXPECT_EQ(face->child(0), nullptr);
+  EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
 }
 
 // Enter and Space on the window (no button has focus) against the cue's state.

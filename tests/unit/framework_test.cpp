@@ -222,6 +222,8 @@ TEST(ModalLoop, AFormFreedInsideItsOwnLoopReturnsCancel) {
   ModalScript script;
   script.At("Probe").Do("free the form", [&](QWidget*) { delete probe; });
   EXPECT_EQ(RunModal(probe, script), mrCancel);
+  // The window goes once the event that freed its form is done.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
   EXPECT_FALSE(Application->Terminated());
 }
@@ -353,8 +355,11 @@ TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   probe->Show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return *ticks >= 2; }, 5000));
   delete probe;
-  EXPECT_TRUE(window.isNull());
   EXPECT_TRUE(button.isNull());
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
   const int atFree = *ticks;
   QTest::qWait(100);
   EXPECT_EQ(*ticks, atFree);

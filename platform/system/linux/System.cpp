@@ -55,6 +55,9 @@ void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MAD
 // The display server marks repeats itself: a lost release leaves nothing held.
 bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 
-void EndTopLevelWindow(QWidget* AWindow) { delete AWindow; }
+void EndTopLevelWindow(QWidget* AWindow) {
+  AWindow->hide();
+  AWindow->deleteLater();
+}
 
 bool MinimisedWindowsStayReachable() { return false; }
