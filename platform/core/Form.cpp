@@ -220,9 +220,11 @@ void TForm::CueShown() {
 void TForm::FocusLater() {
   if (focusPending_) return;
   focusPending_ = true;
+  // The window may outlive the form a moment: the call must not reach a form that is gone.
   QMetaObject::invokeMethod(
       Widget(),
-      [this] {
+      [this, alive = alive_] {
+        if (!*alive) return;
         focusPending_ = false;
         PlaceFocus();
       },

@@ -11,7 +11,12 @@
 
 FormWindow::FormWindow(WindowHost* AHost) : QWidget(nullptr), host_(AHost) {}
 
-bool FormWindow::event(QEvent* AEvent) { return host_ ? QWidget::event(AEvent) : QObject::event(AEvent); }
+bool FormWindow::event(QEvent* AEvent) {
+  if (host_) return QWidget::event(AEvent);
+  // Its form is gone: nothing is served any more (calls queued for the form included) but the
+  // window's own end.
+  return AEvent->type() == QEvent::DeferredDelete && QObject::event(AEvent);
+}
 
 void FormWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
