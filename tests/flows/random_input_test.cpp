@@ -1,6 +1,8 @@
 // A few thousand seeded random clicks and keys into whatever window is on top, message boxes and
 // progress dialogs included: nothing may crash or hang, and the main window keeps one
-// consistent stage whenever no dialog covers it. The seed is printed; VEXLOR_SEED replays a run
+// consistent stage whenever no dialog covers it. Each case plays one seed of a fixed table, so the
+// suite gives the same answer every run; VEXLOR_RANDOM_SEEDS=new (or new:N) draws new seeds by
+// hand, VEXLOR_RANDOM_SEEDS=S1,S2 replays given ones. The seed is printed, and named by a failure
 // (VEXLOR_EVENTS changes how many moves are made).
 #include <gtest/gtest.h>
 
@@ -14,7 +16,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "Demo.h"
@@ -34,6 +38,37 @@ using Clock = std::chrono::steady_clock;
 unsigned EnvOr(const char* AName, unsigned ADefault) {
   const char* value = std::getenv(AName);
   return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : ADefault;
+}
+
+// Seeds that between them cover the login, every stage, cancelled and completed runs and replays.
+constexpr unsigned FixedSeeds[] = {1, 20240917, 3141592653};
+
+struct Seed {
+  unsigned value;
+  bool drawn;
+};
+
+// The fixed table, or what VEXLOR_RANDOM_SEEDS asks for: "new", "new:N" or a comma-separated list.
+// Each case runs in a process of its own, so drawn cases are named by their place, not their seed.
+std::vector<Seed> Seeds() {
+  const std::string asked = std::getenv("VEXLOR_RANDOM_SEEDS") ? std::getenv("VEXLOR_RANDOM_SEEDS") : "";
+  std::vector<Seed> seeds;
+  if (asked.empty()) {
+    for (unsigned seed : FixedSeeds) seeds.push_back({seed, false});
+  } else if (asked.rfind("new", 0) == 0) {
+    const int count = asked.size() > 4 && asked[3] == ':' ? std::atoi(asked.c_str() + 4) : 1;
+    std::random_device device;
+    for (int i = 0; i < count; ++i) seeds.push_back({device(), true});
+  } else {
+    std::stringstream list(asked);
+    for (std::string item; std::getline(list, item, ',');)
+      seeds.push_back({static_cast<unsigned>(std::stoul(item)), false});
+  }
+  return seeds;
+}
+
+std::string CaseName(const testing::TestParamInfo<Seed>& AInfo) {
+  return AInfo.param.drawn ? "drawn_" + std::to_string(AInfo.index) : "seed_" + std::to_string(AInfo.param.value);
 }
 
 // Plays the user who clicks and types at random, one move per timer tick, on settled windows.
@@ -246,10 +281,12 @@ private:
 
 }  // namespace
 
-TEST(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
-  const unsigned seed = EnvOr("VEXLOR_SEED", std::random_device{}());
+class RandomInput : public testing::TestWithParam<Seed> {};
+
+TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
+  const unsigned seed = GetParam().value;
   const int moves = static_cast<int>(EnvOr("VEXLOR_EVENTS", 3000));
-  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_SEED=" << seed << ")"
+  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")"
             << std::endl;
   RecordProperty("seed", std::to_string(seed));
 
@@ -265,10 +302,12 @@ TEST(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
     FM主窗口->Play();
   } while (!Application->Terminated() && user.MovesLeft() > 0 && FM主窗口->PlayedCount() == 0);
   user.Stop();
-  EXPECT_EQ(user.Failure(), "") << "seed " << seed;
+  EXPECT_EQ(user.Failure(), "") << "seed " << seed << " (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")";
   std::cout << "random input: " << moves - user.MovesLeft() << " moves, " << plays << " plays, " << user.Logins()
             << " logins, " << FM主窗口->PlayedCount() << " demo runs completed";
   if (user.MovesLeft() > 0) std::cout << "; the program ended after " << user.LastMove();
   std::cout << std::endl;
-  EXPECT_FALSE(FM主窗口->Showing());
+  EXPECT_FALSE(FM主窗口->Showing()) << "seed " << seed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(Seeds()), CaseName);
