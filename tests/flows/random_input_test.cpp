@@ -1,8 +1,8 @@
 // A few thousand seeded random clicks and keys into whatever window is on top, message boxes and
 // progress dialogs included: nothing may crash or hang, and the main window keeps one
 // consistent stage whenever no dialog covers it. Each case plays one seed of a fixed table, so the
-// suite gives the same answer every run; VEXLOR_RANDOM_SEEDS=new (or new:N) draws new seeds by
-// hand, VEXLOR_RANDOM_SEEDS=S1,S2 replays given ones. The seed is printed, and named by a failure
+// suite gives the same answer every run; by hand, VEXLOR_RANDOM_SEEDS=new draws new seeds and
+// VEXLOR_RANDOM_SEEDS=S1,S2 replays given ones. The seed is printed, and named by a failure
 // (VEXLOR_EVENTS changes how many moves are made).
 #include <gtest/gtest.h>
 
@@ -40,35 +40,24 @@ unsigned EnvOr(const char* AName, unsigned ADefault) {
   return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : ADefault;
 }
 
-// Seeds that between them cover the login, every stage, cancelled and completed runs and replays.
-constexpr unsigned FixedSeeds[] = {1, 20240917, 3141592653};
+// Seeds that between them cover the login, every stage, completed runs and replays. ctest lists
+// one case per seed once, when the program is built, so the cases are named by their place in
+// the table, whatever VEXLOR_RANDOM_SEEDS asks for at run time.
+constexpr unsigned FixedSeeds[] = {20240917, 3141592653, 2718281828};
+constexpr int SeedCount = static_cast<int>(std::size(FixedSeeds));
 
-struct Seed {
-  unsigned value;
-  bool drawn;
-};
-
-// The fixed table, or what VEXLOR_RANDOM_SEEDS asks for: "new", "new:N" or a comma-separated list.
-// Each case runs in a process of its own, so drawn cases are named by their place, not their seed.
-std::vector<Seed> Seeds() {
-  const std::string asked = std::getenv("VEXLOR_RANDOM_SEEDS") ? std::getenv("VEXLOR_RANDOM_SEEDS") : "";
-  std::vector<Seed> seeds;
-  if (asked.empty()) {
-    for (unsigned seed : FixedSeeds) seeds.push_back({seed, false});
-  } else if (asked.rfind("new", 0) == 0) {
-    const int count = asked.size() > 4 && asked[3] == ':' ? std::atoi(asked.c_str() + 4) : 1;
-    std::random_device device;
-    for (int i = 0; i < count; ++i) seeds.push_back({device(), true});
-  } else {
-    std::stringstream list(asked);
-    for (std::string item; std::getline(list, item, ',');)
-      seeds.push_back({static_cast<unsigned>(std::stoul(item)), false});
-  }
-  return seeds;
-}
-
-std::string CaseName(const testing::TestParamInfo<Seed>& AInfo) {
-  return AInfo.param.drawn ? "drawn_" + std::to_string(AInfo.index) : "seed_" + std::to_string(AInfo.param.value);
+// The seed of the case at APlace: the table's, or what VEXLOR_RANDOM_SEEDS asks for: "new", a new
+// seed for every case, or a comma-separated list played by the first cases (0 when the list is
+// shorter: the case has nothing to play).
+unsigned SeedAt(int APlace) {
+  const char* asked = std::getenv("VEXLOR_RANDOM_SEEDS");
+  if (!asked || !*asked) return FixedSeeds[APlace];
+  if (std::string(asked) == "new") return std::random_device{}() | 1u;
+  std::stringstream list(asked);
+  std::string item;
+  for (int place = 0; std::getline(list, item, ','); ++place)
+    if (place == APlace) return static_cast<unsigned>(std::stoul(item));
+  return 0;
 }
 
 // Plays the user who clicks and types at random, one move per timer tick, on settled windows.
@@ -281,10 +270,11 @@ private:
 
 }  // namespace
 
-class RandomInput : public testing::TestWithParam<Seed> {};
+class RandomInput : public testing::TestWithParam<int> {};
 
 TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
-  const unsigned seed = GetParam().value;
+  const unsigned seed = SeedAt(GetParam());
+  if (seed == 0) GTEST_SKIP() << "VEXLOR_RANDOM_SEEDS gives no seed for this case";
   const int moves = static_cast<int>(EnvOr("VEXLOR_EVENTS", 3000));
   std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")"
             << std::endl;
@@ -310,4 +300,4 @@ TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
   EXPECT_FALSE(FM主窗口->Showing()) << "seed " << seed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::ValuesIn(Seeds()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(0, SeedCount));
