@@ -17,7 +17,7 @@ if windows_toolkit_ready; then
   windows_log=$(mktemp)
   "$root/scripts/windows.sh" >"$windows_log" 2>&1 || { cat "$windows_log"; exit 1; }
   tail -n 2 "$windows_log"
-  windows_exe=$(grep '\.exe$' "$windows_log" | tail -n 1)
+  windows_exe=$(tail -n 2 "$windows_log" | head -n 1)  # it ends by naming the executable, then the zip
   rm -f "$windows_log"
   [ -f "$windows_exe" ] || { echo "windows: scripts/windows.sh named no executable"; exit 1; }
 else
