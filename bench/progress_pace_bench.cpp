@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "Application.h"
+#include "DemoStart.h"
 #include "主窗口.h"
 #include "分班进度窗.h"
 #include "导入名单进度窗.h"
@@ -39,7 +40,7 @@ BENCHMARK_CAPTURE(RunDialog, export_50x10ms, 导出结果进度窗::Dialog, 500.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   Application->Initialize();
-  Application->CreateForm(FM主窗口);  // the owner the dialogs are centred over, hidden
+  PrepareDemo();  // as the program starts: the main window the dialogs are centred over, hidden
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

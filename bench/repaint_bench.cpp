@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Application.h"
+#include "DemoStart.h"
 #include "Image.h"
 #include "PaintCache.h"
 #include "RzPanel.h"
@@ -69,7 +70,7 @@ RepaintForm* Form() {
 
 // The demo's own main window in its first stage.
 TFM主窗口* MainWindow() {
-  static TFM主窗口* form = Shown(TForm::Create<TFM主窗口>(Application));
+  static TFM主窗口* form = Shown(FM主窗口);
   return form;
 }
 
@@ -104,6 +105,7 @@ BENCHMARK(BM_RepaintMainWindow)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   Application->Initialize();
+  PrepareDemo();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

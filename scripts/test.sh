@@ -8,18 +8,24 @@ jobs=$(nproc)
 "$root/scripts/install-packages.sh" run test
 
 # The Windows executable is built and tested when the toolkit's Windows build is in its cache;
-# making that takes most of an hour, so the suite never does it itself.
+# making that takes most of an hour, so the suite never does it itself. Its tests are registered
+# with the path of the executable this run built, and left out otherwise: an executable left on
+# disk by an earlier run is never what they test.
 source "$root/scripts/windows-toolkit-path.sh"
+windows_exe=
 if windows_toolkit_ready; then
   windows_log=$(mktemp)
   "$root/scripts/windows.sh" >"$windows_log" 2>&1 || { cat "$windows_log"; exit 1; }
   tail -n 2 "$windows_log"
+  windows_exe=$(tail -n 2 "$windows_log" | head -n 1)  # it ends by naming the executable, then the zip
   rm -f "$windows_log"
+  [ -f "$windows_exe" ] || { echo "windows: scripts/windows.sh named no executable"; exit 1; }
 else
   echo "windows: skipped: run scripts/windows.sh first"
 fi
 
-"$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON
+"$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON \
+  -DVEXLOR_WINDOWS_EXE="$windows_exe"
 
 # The ordinary tests mostly wait on windows and timers: the sanitizer build compiles meanwhile,
 # at the lowest priority, so that the tests still get the processor whenever they want it.

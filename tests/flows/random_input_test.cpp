@@ -1,6 +1,8 @@
 // A few thousand seeded random clicks and keys into whatever window is on top, message boxes and
 // progress dialogs included: nothing may crash or hang, and the main window keeps one
-// consistent stage whenever no dialog covers it. The seed is printed; VEXLOR_SEED replays a run
+// consistent stage whenever no dialog covers it. Each case plays one seed of a fixed table, so the
+// suite gives the same answer every run; by hand, VEXLOR_RANDOM_SEEDS=new draws new seeds and
+// VEXLOR_RANDOM_SEEDS=S1,S2 replays given ones. The seed is printed, and named by a failure
 // (VEXLOR_EVENTS changes how many moves are made).
 #include <gtest/gtest.h>
 
@@ -14,7 +16,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Application.h"
 #include "Demo.h"
@@ -34,6 +38,26 @@ using Clock = std::chrono::steady_clock;
 unsigned EnvOr(const char* AName, unsigned ADefault) {
   const char* value = std::getenv(AName);
   return value && *value ? static_cast<unsigned>(std::strtoul(value, nullptr, 10)) : ADefault;
+}
+
+// Seeds that between them cover the login, every stage, completed runs and replays. ctest lists
+// one case per seed once, when the program is built, so the cases are named by their place in
+// the table, whatever VEXLOR_RANDOM_SEEDS asks for at run time.
+constexpr unsigned FixedSeeds[] = {20240917, 3141592653, 2718281828};
+constexpr int SeedCount = static_cast<int>(std::size(FixedSeeds));
+
+// The seed of the case at APlace: the table's, or what VEXLOR_RANDOM_SEEDS asks for: "new", a new
+// seed for every case, or a comma-separated list played by the first cases (0 when the list is
+// shorter: the case has nothing to play).
+unsigned SeedAt(int APlace) {
+  const char* asked = std::getenv("VEXLOR_RANDOM_SEEDS");
+  if (!asked || !*asked) return FixedSeeds[APlace];
+  if (std::string(asked) == "new") return std::random_device{}() | 1u;
+  std::stringstream list(asked);
+  std::string item;
+  for (int place = 0; std::getline(list, item, ','); ++place)
+    if (place == APlace) return static_cast<unsigned>(std::stoul(item));
+  return 0;
 }
 
 // Plays the user who clicks and types at random, one move per timer tick, on settled windows.
@@ -246,10 +270,13 @@ private:
 
 }  // namespace
 
-TEST(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
-  const unsigned seed = EnvOr("VEXLOR_SEED", std::random_device{}());
+class RandomInput : public testing::TestWithParam<int> {};
+
+TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
+  const unsigned seed = SeedAt(GetParam());
+  if (seed == 0) GTEST_SKIP() << "VEXLOR_RANDOM_SEEDS gives no seed for this case";
   const int moves = static_cast<int>(EnvOr("VEXLOR_EVENTS", 3000));
-  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_SEED=" << seed << ")"
+  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")"
             << std::endl;
   RecordProperty("seed", std::to_string(seed));
 
@@ -265,10 +292,12 @@ TEST(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
     FM主窗口->Play();
   } while (!Application->Terminated() && user.MovesLeft() > 0 && FM主窗口->PlayedCount() == 0);
   user.Stop();
-  EXPECT_EQ(user.Failure(), "") << "seed " << seed;
+  EXPECT_EQ(user.Failure(), "") << "seed " << seed << " (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")";
   std::cout << "random input: " << moves - user.MovesLeft() << " moves, " << plays << " plays, " << user.Logins()
             << " logins, " << FM主窗口->PlayedCount() << " demo runs completed";
   if (user.MovesLeft() > 0) std::cout << "; the program ended after " << user.LastMove();
   std::cout << std::endl;
-  EXPECT_FALSE(FM主窗口->Showing());
+  EXPECT_FALSE(FM主窗口->Showing()) << "seed " << seed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, testing::Range(0, SeedCount));

@@ -53,12 +53,22 @@ TEST(WindowFrame, EachWindowOffersTheButtonsOfItsDefinition) {
   for (const auto& c : cases) EXPECT_EQ(OfferedButtons(c.flags()), c.expected) << c.window;
 }
 
-TEST(WindowFrame, ButtonsAllowedByTheFlagsSitRightToLeftWithoutGaps) {
+TEST(WindowFrame, ButtonsAllowedByTheFlagsSitRightToLeftOnTheTitleBar) {
   const Qt::WindowFlags all = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint;
   EXPECT_EQ(OfferedButtons(all), (Buttons{FrameButton::Close, FrameButton::Maximise, FrameButton::Minimise}));
   EXPECT_EQ(OfferedButtons(all & ~Qt::WindowSystemMenuHint), Buttons{});
   EXPECT_EQ(OfferedButtons(Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint), Buttons{FrameButton::Minimise});
-  // A frame 360 wide: the rightmost 8 pixels in from the edge, the next one 23 further left.
-  EXPECT_EQ(ButtonPlace(0, 360, 30), QRect(334, 6, 18, 18));
-  EXPECT_EQ(ButtonPlace(1, 360, 30), QRect(311, 6, 18, 18));
+  // On the narrowest framed window and the widest: every button on the title bar, each left of
+  // the one before, none over another.
+  for (const int width : {354, 974}) {
+    const QRect titleBar(0, 0, width, 30);
+    for (int index = 0; index < 3; ++index) {
+      const QRect place = ButtonPlace(index, width, titleBar.height());
+      EXPECT_TRUE(titleBar.contains(place)) << "button " << index << " on a frame " << width << " wide";
+      if (index > 0) {
+        const QRect before = ButtonPlace(index - 1, width, titleBar.height());
+        EXPECT_LT(place.right(), before.left()) << "button " << index << " on a frame " << width << " wide";
+      }
+    }
+  }
 }

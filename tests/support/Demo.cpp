@@ -2,20 +2,11 @@
 
 #include <QWidget>
 
-#include "Application.h"
 #include "ModalScript.h"
 #include "StageReading.h"
-#include "StyleManager.h"
 #include "主窗口.h"
 
 namespace harness {
-
-void PrepareDemo() {
-  Application->SetMainFormOnTaskBar(true);
-  Application->SetTitle("朗岳分班示范");
-  TStyleManager::TrySetStyle("Sapphire Kamri", true);
-  Application->CreateForm(FM主窗口);
-}
 
 std::function<void(QWidget*)> StageInvariant(ModalScript& AScript) {
   return [&AScript](QWidget* ATop) {

@@ -1,6 +1,8 @@
 #pragma once
-// Driving the whole demo inside a test process, as the program body does.
+// Driving the whole demo inside a test process, started as the program starts it (PrepareDemo).
 #include <functional>
+
+#include "DemoStart.h"
 
 class QWidget;
 
@@ -26,10 +28,6 @@ inline constexpr const char* PlacementDone = "自动分班执行完毕!";
 inline constexpr const char* DemoOver = "分班操作示范结束!";
 inline constexpr const char* Replay = "是否再进行一遍操作示范?";
 }  // namespace message
-
-// The program body's set-up after Application->Initialize(), in its order: main form on the
-// taskbar, the style, the main window created hidden. The caller then runs FM主窗口->Play().
-void PrepareDemo();
 
 // A script check: whenever the main window is the top window (no dialog open), it shows one
 // consistent stage (see ReadStage); a broken display fails the script.

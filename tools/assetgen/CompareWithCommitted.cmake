@@ -1,5 +1,11 @@
-# cmake -DGENERATOR=<assetgen> -DOUTPUT=<scratch folder> -DREFERENCE=<assets/pictures> -P this
-# Fails when a run of the generator does not reproduce the committed pictures exactly.
+# cmake -DGENERATOR=<assetgen> -DCOMPARE=<ImageMagick compare> -DTOLERANCE=<0..1> -DOUTPUT=<scratch
+#       folder> -DREFERENCE=<assets/pictures> -P this
+# Fails when a run of the generator does not give the committed pictures: the same files, each
+# of the same size, and no pixel of any channel further from the committed one than TOLERANCE
+# (of the full range). The pixels are compared, not the files' bytes: what the compressors of
+# the machine's libraries write, and the last level of anti-aliasing of its rasteriser, may
+# change with a point release of the system; a changed figure, name or layout moves whole glyphs
+# and edges, and differs by far more.
 file(REMOVE_RECURSE ${OUTPUT})
 file(MAKE_DIRECTORY ${OUTPUT})
 execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
@@ -16,15 +22,25 @@ if(NOT produced STREQUAL committed)
 endif()
 
 set(differing "")
+set(largest 0)
 foreach(name ${produced})
-  file(SHA256 ${OUTPUT}/${name} produced_hash)
-  file(SHA256 ${REFERENCE}/${name} committed_hash)
-  if(NOT produced_hash STREQUAL committed_hash)
-    list(APPEND differing ${name})
+  # The peak absolute error over every pixel and channel, printed as "N (fraction)".
+  execute_process(COMMAND ${COMPARE} -metric PAE ${OUTPUT}/${name} ${REFERENCE}/${name} null:
+    RESULT_VARIABLE status ERROR_VARIABLE report)
+  if(NOT report MATCHES "\\(([0-9.e+-]+)\\)")
+    message(FATAL_ERROR "${name}: cannot compare (status ${status}): ${report}")
+  endif()
+  set(peak ${CMAKE_MATCH_1})
+  if(peak GREATER largest)
+    set(largest ${peak})
+  endif()
+  if(peak GREATER TOLERANCE)
+    list(APPEND differing "${name} (${peak})")
   endif()
 endforeach()
 if(differing)
-  message(FATAL_ERROR "differ from the committed pictures: ${differing}")
+  list(JOIN differing "\n " differing)
+  message(FATAL_ERROR "differ from the committed pictures by more than ${TOLERANCE}:\n ${differing}")
 endif()
 list(LENGTH produced count)
-message(STATUS "${count} pictures reproduced byte for byte")
+message(STATUS "${count} pictures reproduced, the largest difference of a pixel ${largest} (tolerance ${TOLERANCE})")

@@ -3,6 +3,7 @@
 // toolkit flushes through Xlib right after the server went. Says "ready" on stdout when the test
 // may kill the server; what goes to stderr and the status are for the test to judge.
 #include "Application.h"
+#include "DemoStart.h"
 
 #include <QGuiApplication>
 #include <chrono>
@@ -15,6 +16,7 @@
 
 int main() {
   Application->Initialize();
+  PrepareDemo();
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) {
     std::fprintf(stderr, "lostserver: not on X11\n");

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "Application.h"
-#include "StyleManager.h"
+#include "DemoStart.h"
 #include "Timer.h"
 #include "主窗口.h"
 #include "分班进度窗.h"
@@ -76,9 +76,7 @@ bool MaximiseAndBack(TForm* AForm, int AIndex) {
 
 int main() {
   Application->Initialize();
-  Application->SetMainFormOnTaskBar(true);
-  TStyleManager::TrySetStyle("Sapphire Kamri", true);
-  Application->CreateForm(FM主窗口);
+  PrepareDemo();
   TForm* login = TForm::Create<TFM登录>(Application);
   TForm* newTask = TForm::Create<TFM新建任务>(FM主窗口);
   TForm* placement = TForm::Create<TFM分班进度窗>(FM主窗口);
