@@ -52,8 +52,8 @@ void TImage::Paint(QPainter& APainter) {
     return;
   }
   // At a fractional ratio the picture's edges fall between device pixels: it is scaled to the
-  // pixels it covers and blitted one to one onto them, as the looks of the other kinds are.
+  // pixels it covers and blitted one to one onto them.
   const QRect device = DevicePixels(APainter, QRectF(QPointF(0, 0), held_->Size()));
   const QPixmap picture = held_->At(ratio, device.size());
-  if (!picture.isNull()) APainter.drawPixmap(LogicalRect(APainter, device).topLeft(), picture);
+  if (!picture.isNull()) APainter.drawPixmap(LogicalRect(APainter, device), picture, QRectF(picture.rect()));
 }

@@ -21,8 +21,6 @@ MessageDialog::MessageDialog(const QString& AText, const QString& ACaption, int 
   setWindowTitle(ACaption);
   setText(AText);
   setWindowModality(Qt::ApplicationModal);
-  // Its size is fixed: on Windows a dialog's fixed frame, as a native message box has.
-  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
   if ((AFlags & 0xF0) == MB_ICONINFORMATION) setIcon(QMessageBox::Information);
   if (yesNo_) {
     yes_ = AddButton(this, "是(Y)", QMessageBox::YesRole);

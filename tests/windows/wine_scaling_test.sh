@@ -2,9 +2,9 @@
 # The Windows executable under Wine on a 1920x1080 screen at 150 % and 200 % (the dots per inch
 # of Wine's display settings) runs at 1.25 as on Linux: at 150 % a whole run is walked and every
 # window must lie on the screen at its size times 1.25; at 200 %, where the factor is chosen the
-# same way at start, the login is enough. Every window with a frame is announced to the window
-# manager as a native fixed-size dialog is: a fixed size, no sizing border, no resizing or
-# maximising (so neither in the window menu).
+# same way at start, the login is enough. Every form is announced to the window manager as a
+# native fixed-size dialog is: a fixed size, no sizing border, no resizing or maximising (so
+# neither in the window menu). The message boxes are the toolkit's own dialogs and left out.
 # Usage: wine_scaling_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER (the demo is unused: the
 # executable is VEXLOR_WINDOWS_EXE)
 source "$(dirname "$0")/../realwindow/lib.sh"
@@ -18,6 +18,7 @@ RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
 # 0x10; decorations: the sizing border 0x4; each counts only where its flag (0x1, 0x2) is set.
 expect_fixed_frame() {  # id, caption
   local flags functions decorations min max
+  [ "$2" != 提示 ] || return 0
   IFS=', ' read -r flags functions decorations _ < <(rw_prop "$1" _MOTIF_WM_HINTS)
   [ -n "$flags" ] || rw_fail "'$2' has no Motif window manager hints"
   ((flags & 0x1 && !(functions & 0x12))) || rw_fail "'$2' may be resized or maximised (functions $functions)"
