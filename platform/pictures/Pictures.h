@@ -20,8 +20,8 @@ public:
   void SetResource(const std::string& AResource);
   const std::string& Resource() const { return resource_; }
   // The picture at a device pixel ratio: the @1x variant at 1, the @2x one from 2 (where there
-  // is one), and in between the @2x one scaled down smoothly to the picture's size times the
-  // ratio in whole device pixels. A null pixmap without a resource or when it is missing.
+  // is one), and in between the @2x one scaled down by area to the picture's size times the
+  // ratio, rounded to whole device pixels. A null pixmap without a resource or when it is missing.
   QPixmap At(qreal ADevicePixelRatio) const;
   // The same scaled to exactly ADeviceSize device pixels: what the picture covers where its edges
   // fall between device pixels, for a blit one to one. At 1 and 2 the variant as it is.

@@ -6,8 +6,9 @@
 // The factor for a run on a screen of this scale whose available area is ADeviceRoom device
 // pixels: the largest quarter step from 1 to 2, not above the screen's own, at which every
 // window of these client sizes (logical pixels), with its frame, fits; 1 when none above fits.
-// A screen at 1 or below keeps its own. Quarters only: the pictures' @2x variants are scaled down
-// smoothly to them, and finer steps would only add sizes to scale to.
+// A screen at 1 or below keeps its own. Quarter steps, because the pictures' @2x variants are
+// scaled down to them at exactly the ratio (see Pictures.cpp), and no further than 2, above which
+// they would be scaled up.
 qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vector<QSize>& AClients);
 
 // Sets the toolkit's scale factor to ScaleThatFits for the primary screen, a window of this client
