@@ -111,7 +111,9 @@ void TForm::ApplyWindowFlags() {
   if (borderStyle_ == bsNone) {
     flags |= Qt::FramelessWindowHint;
   } else {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Neither border can be sized: on Windows a dialog's fixed frame, with no sizing border and
+    // no Size in the system menu (other systems ignore the hint).
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (borderIcons_ & biSystemMenu) {
       flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
       if (borderStyle_ != bsDialog && (borderIcons_ & biMinimize)) flags |= Qt::WindowMinimizeButtonHint;

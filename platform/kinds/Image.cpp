@@ -5,6 +5,7 @@
 
 #include "PaintCache.h"
 #include "Pictures.h"
+#include "PixelGrid.h"
 
 TImage::TImage(TWinControl* AParent, const std::string& AName)
     : TControl(nullptr, AParent, AName, TControlLayer::Decoration),
@@ -41,14 +42,18 @@ void TImage::WindowBlocked() {
 void TImage::Paint(QPainter& APainter) {
   const qreal ratio = PaintRatio(APainter);
   if (!stretch_ && held_->DrawRows(APainter, ratio)) return;
-  const QPixmap picture = held_->At(ratio);
-  if (picture.isNull()) return;
   if (stretch_) {
+    const QPixmap picture = held_->At(ratio);
+    if (picture.isNull()) return;
     // Rows and columns are dropped or repeated, never blended, as the original stretches:
     // 1-px rules and text in the screenshots stay sharp.
     APainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     APainter.drawPixmap(QRect(0, 0, Width(), Height()), picture);
-  } else {
-    APainter.drawPixmap(0, 0, picture);
+    return;
   }
+  // At a fractional ratio the picture's edges fall between device pixels: it is scaled to the
+  // pixels it covers and blitted one to one onto them.
+  const QRect device = DevicePixels(APainter, QRectF(QPointF(0, 0), held_->Size()));
+  const QPixmap picture = held_->At(ratio, device.size());
+  if (!picture.isNull()) APainter.drawPixmap(LogicalRect(APainter, device), picture, QRectF(picture.rect()));
 }

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "PaintCache.h"
 #include "Pictures.h"
+#include "PixelGrid.h"
 
 namespace {
 // Transparent pixels: alpha below one half, or for a picture without alpha the colour of its
@@ -37,12 +39,13 @@ struct TRzShapeButton::Face {
       for (int x = 0; x < picture.width(); ++x) line[x] = Opaque(picture.pixel(x, y)) ? 255 : 0;
     }
   }
-  // Drawn keyed, at the painter's ratio.
+  // Drawn keyed, one to one onto the device pixels it covers: in a look's pixmap a logical pixel
+  // need not be exactly the ratio wide, and drawn through that scale the picture would be
+  // resampled, and blurred, a second time.
   void Render(QPainter& APainter) const {
-    const QPixmap picture = Picture.At(APainter.device()->devicePixelRatioF());
-    QPixmap keyed = QPixmap::fromImage(Keyed(picture.toImage()));
-    keyed.setDevicePixelRatio(picture.devicePixelRatio());
-    APainter.drawPixmap(0, 0, keyed);
+    const QRect device = DevicePixels(APainter, QRectF(QPointF(0, 0), Picture.Size()));
+    const QImage keyed = Keyed(Picture.At(PaintRatio(APainter), device.size()).toImage());
+    APainter.drawImage(LogicalRect(APainter, device), keyed, QRectF(keyed.rect()));
   }
   bool Contains(const QPoint& APoint) const {
     return Mask.valid(APoint) && Mask.constScanLine(APoint.y())[APoint.x()] != 0;

@@ -3,8 +3,10 @@
 #include <QPainter>
 
 #include "Colors.h"
+#include "PaintCache.h"
 #include "PictureEffects.h"
 #include "Pictures.h"
+#include "PixelGrid.h"
 #include "sAlphaImageList.h"
 
 TsImage::TsImage(TWinControl* AParent, const std::string& AName)
@@ -57,9 +59,11 @@ void TsImage::Paint(QPainter& APainter) {
   }
   if (picture_.Empty()) return;
   PaintLook(APainter, 0, [this](QPainter& painter, const QSize& size) {
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    const QPixmap picture = PictureHolder(PictureHolder::Shared, picture_.Resource).At(ratio);
-    const QSize logical = stretch_ ? size : picture.deviceIndependentSize().toSize();
-    painter.drawPixmap(0, 0, RenderedPicture(picture.toImage(), logical, ratio, grayed_, blend_));
+    // Rendered for the device pixels it covers and drawn one to one onto them (see TImage).
+    const PictureHolder picture(PictureHolder::Shared, picture_.Resource);
+    const QRect device = DevicePixels(painter, QRectF(QPointF(0, 0), stretch_ ? size : picture.Size()));
+    const QImage source = picture.At(PaintRatio(painter), device.size()).toImage();
+    const QPixmap rendered = RenderedPicture(source, device.size(), 1.0, grayed_, blend_);
+    painter.drawPixmap(LogicalRect(painter, device), rendered, QRectF(rendered.rect()));
   });
 }

@@ -19,9 +19,13 @@ public:
   // Another picture: lets go of the one held.
   void SetResource(const std::string& AResource);
   const std::string& Resource() const { return resource_; }
-  // The picture at a device pixel ratio (the @2x variant above 1, where there is one); a null
-  // pixmap without a resource or when it is missing.
+  // The picture at a device pixel ratio: the @1x variant at 1, the @2x one from 2 (where there
+  // is one), and in between the @2x one scaled down by area to the picture's size times the
+  // ratio, rounded to whole device pixels. A null pixmap without a resource or when it is missing.
   QPixmap At(qreal ADevicePixelRatio) const;
+  // The same scaled to exactly ADeviceSize device pixels: what the picture covers where its edges
+  // fall between device pixels, for a blit one to one. At 1 and 2 the variant as it is.
+  QPixmap At(qreal ADevicePixelRatio, const QSize& ADeviceSize) const;
   // Draws the picture's rows that the painter's clip needs, at the painter's origin, a band of
   // rows at a time straight from the embedded bytes, so that no decoded copy outlives the call:
   // for whole screens, which may stay up for long. False, drawing nothing, where that cannot give
@@ -38,4 +42,8 @@ private:
   std::string resource_;
   mutable QPixmap held_;
   mutable bool holding_ = false, double_ = false;
+  // What a scaled picture was made for (empty and 0 for a variant as it is), and the ratio of the
+  // last At() without a size, which asks for no header read again.
+  mutable QSize heldSize_;
+  mutable qreal heldRatio_ = 0, naturalRatio_ = 0;
 };

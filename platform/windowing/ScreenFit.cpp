@@ -4,13 +4,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace {
 // Room for a window manager's title bar and borders, in device pixels: frames are not scaled.
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 40;
+constexpr qreal kSteps[] = {2.0, 1.75, 1.5, 1.25};
 
 // Filled while the program's globals are built, so held in a function.
 std::vector<QSize>& ReservedRooms() {
@@ -18,6 +17,19 @@ std::vector<QSize>& ReservedRooms() {
   return rooms;
 }
 }  // namespace
+
+qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vector<QSize>& AClients) {
+  if (AScreenScale <= 1) return AScreenScale;
+  const auto fits = [&](qreal AFactor) {
+    return std::all_of(AClients.begin(), AClients.end(), [&](const QSize& AClient) {
+      return AClient.width() * AFactor + kFrameWidth <= ADeviceRoom.width() &&
+             AClient.height() * AFactor + kFrameHeight <= ADeviceRoom.height();
+    });
+  };
+  for (const qreal step : kSteps)
+    if (step <= AScreenScale && fits(step)) return step;
+  return 1;
+}
 
 void ReserveScreenRoom(int AClientWidth, int AClientHeight) {
   ReservedRooms().push_back(QSize(AClientWidth, AClientHeight));
@@ -27,23 +39,12 @@ void FitScaleToWindow(int AClientWidth, int AClientHeight) {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const qreal current = screen->devicePixelRatio();
-  const QSizeF device = QSizeF(screen->availableGeometry().size()) * current;
-  const auto fitsOne = [&](const QSize& AClient, qreal AFactor) {
-    return AClient.width() * AFactor + kFrameWidth <= device.width() &&
-           AClient.height() * AFactor + kFrameHeight <= device.height();
-  };
+  const QSize room = (QSizeF(screen->availableGeometry().size()) * current).toSize();
+  std::vector<QSize> clients = ReservedRooms();
+  clients.push_back(QSize(AClientWidth, AClientHeight));
   // One factor for every window of the run, so that they all keep the same scale.
-  const auto fits = [&](qreal AFactor) {
-    return fitsOne(QSize(AClientWidth, AClientHeight), AFactor) &&
-           std::all_of(ReservedRooms().begin(), ReservedRooms().end(),
-                       [&](const QSize& ARoom) { return fitsOne(ARoom, AFactor); });
-  };
-  if (current <= 1 || fits(current)) return;
-  // Halves only: at 1.5 the @2x pictures are drawn at three quarters, at 1 the @1x ones 1:1;
-  // in between they would come out blurred.
-  qreal factor = std::ceil(current * 2 - 1) / 2;
-  while (factor > 1 && !fits(factor)) factor -= 0.5;
-  factor = std::max<qreal>(factor, 1);
+  const qreal factor = ScaleThatFits(room, current, clients);
+  if (factor == current) return;
   // The toolkit has no public way to change its factor once started. Its global factor
   // (QT_SCALE_FACTOR) multiplies the screen's own.
   const qreal global = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")

@@ -1,9 +1,18 @@
 #pragma once
-// Internal: keeps the main window on screen when a scale factor makes the screen too small.
+// Internal: one scale factor for the whole run, the largest that keeps every window on the screen.
+#include <QSize>
+#include <vector>
 
-// Lowers the toolkit's scale factor, never below 1, until a window of this client size with its
-// frame, and every window reserved below, fits the primary screen's available area. Only while
-// no window exists.
+// The factor for a run on a screen of this scale whose available area is ADeviceRoom device
+// pixels: the largest quarter step from 1 to 2, not above the screen's own, at which every
+// window of these client sizes (logical pixels), with its frame, fits; 1 when none above fits.
+// A screen at 1 or below keeps its own. Quarter steps, because the pictures' @2x variants are
+// scaled down to them at exactly the ratio (see Pictures.cpp), and no further than 2, above which
+// they would be scaled up.
+qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vector<QSize>& AClients);
+
+// Sets the toolkit's scale factor to ScaleThatFits for the primary screen, a window of this client
+// size and every window reserved below. Only while no window exists.
 void FitScaleToWindow(int AClientWidth, int AClientHeight);
 // A window that opens later in the run: the factor chosen at start must leave room for it too.
 void ReserveScreenRoom(int AClientWidth, int AClientHeight);

@@ -1,5 +1,6 @@
-// What the windows look like at the high-density scales, 1.5x and 2x, measured in device pixels:
-// the one-pixel frames of framed buttons and text boxes, and the footer's last row.
+// The scale a run chooses for its screen, and what the windows look like at the high-density
+// scales, 1.25x to 2x, measured in device pixels: the one-pixel frames of framed buttons and text
+// boxes, and the footer's last row.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "Pixels.h"
+#include "ScreenFit.h"
 #include "Windows.h"
 #include "主窗口.h"
 #include "新建任务.h"
@@ -21,6 +23,42 @@
 namespace {
 
 using harness::Near;
+
+// The client sizes of the demo's windows: the main window, the login, the new-task dialog, a
+// progress dialog and the preview of the exported workbook.
+const std::vector<QSize> kDemoWindows = {{974, 635}, {354, 212}, {686, 424}, {439, 125}, {1051, 726}};
+
+// The largest quarter step that fits every window, never above the screen's own nor above 2.
+TEST(FormsScale, ScaleIsTheLargestQuarterStepThatFitsEveryWindow) {
+  struct Case {
+    QSize Room;  // the screen's available area, device pixels
+    qreal Screen;
+    qreal Chosen;
+  };
+  const Case cases[] = {
+      {{1920, 1080}, 1.5, 1.25},   // the preview needs 1089 rows at 1.5
+      {{1920, 1080}, 2.0, 1.25},
+      {{1920, 1008}, 1.5, 1.25},   // less a taskbar
+      {{1920, 1080}, 1.1, 1.0},    // between steps: the one below
+      {{1920, 1080}, 1.25, 1.25},
+      {{2560, 1440}, 1.5, 1.5},
+      {{2560, 1440}, 2.0, 1.75},
+      {{2880, 1800}, 2.0, 2.0},
+      {{3840, 2160}, 2.0, 2.0},
+      {{3840, 2160}, 3.0, 2.0},    // the pictures go no higher than @2x
+      {{1366, 768}, 1.0, 1.0},
+      {{1600, 900}, 1.25, 1.0},    // nothing above 1 fits
+      {{1366, 768}, 2.0, 1.0},
+      {{1920, 1080}, 0.75, 0.75},  // a screen at or below 1 keeps its own
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScaleThatFits(c.Room, c.Screen, kDemoWindows), c.Chosen)
+        << c.Room.width() << "x" << c.Room.height() << " at " << c.Screen;
+  // Every window counts, not only the first: the main window alone fits at 1.5 on 1920x1080.
+  EXPECT_EQ(ScaleThatFits({1920, 1080}, 1.5, {kDemoWindows.front()}), 1.5);
+  // The frame is allowed for: a window exactly the height of the room does not fit.
+  EXPECT_EQ(ScaleThatFits({2000, int(726 * 1.5)}, 1.5, {{1051, 726}}), 1.25);
+}
 
 struct FramedControl {
   std::function<TForm*()> Build;
@@ -75,7 +113,7 @@ TEST(FormsScale, OnePixelFramesAreTheScaleFactorWideOnTheEdge) {
     ASSERT_NE(control, nullptr) << framed.Name;
     const QRect logical(control->Widget()->mapTo(form->Widget(), QPoint(0, 0)), control->Widget()->size());
     const QImage plain = harness::Grab(form->Widget(), 1.0);
-    for (const qreal ratio : {1.5, 2.0}) {
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.0}) {
       const QImage image = harness::Grab(form->Widget(), ratio);
       const int expected = int(std::lround(ratio));
       const std::vector<Edge> plainEdges = EdgesOf(logical), edges = EdgesOf(DeviceRect(logical, ratio));
@@ -103,7 +141,7 @@ TEST(FormsScale, FooterTextEndsAboveTheLastRow) {
   ASSERT_NE(label, nullptr);
   const QRect logical(label->Widget()->mapTo(form->Widget(), QPoint(0, 0)), label->Widget()->size());
   const QColor footer(0x31, 0x68, 0xB3);
-  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+  for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
     const QImage image = harness::Grab(form->Widget(), ratio);
     const QRect columns = DeviceRect(logical, ratio);
     const int last = image.height() - 1;
