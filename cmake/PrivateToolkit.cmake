@@ -10,19 +10,15 @@
 # alone, which has no Debian package.
 function(vexlor_private_use module target use)
   set(why ${ARGV3})
-  set(system LINUX)
+  set(windows_only OFF)
   if(ARGV3 STREQUAL "WINDOWS")
     set(why ${ARGV4})
-    set(system WINDOWS)
+    set(windows_only ON)
   endif()
   if(NOT use MATCHES "^(SHIPPED|TEST)$" OR why STREQUAL "")
     message(FATAL_ERROR "vexlor_private_use(${module} ${target}): SHIPPED or TEST, then why")
   endif()
-  set(here LINUX)
-  if(WIN32)
-    set(here WINDOWS)
-  endif()
-  if(system STREQUAL here)
+  if(WIN32 OR NOT windows_only)
     set_property(GLOBAL APPEND PROPERTY vexlor_private_uses "${target}:${module}:${use}")
   endif()
 endfunction()
@@ -42,7 +38,7 @@ vexlor_private_use(GuiPrivate vexlor_window_frame SHIPPED
    system does, so that a window a modal one blocks stays open")
 vexlor_private_use(GuiPrivate flows_accessible_test TEST
   "QAccessibleBridgeUtils::performEffectiveAction: presses a progress bar the way the screen
-   reader's bridge does")
+   reader's bridge does, which no public call repeats")
 
 # Splits "TARGET:MODULE:USE" into the three variables named.
 macro(vexlor_private_split entry target_var module_var use_var)
