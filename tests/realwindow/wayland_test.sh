@@ -9,6 +9,9 @@
 # Usage: wayland_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}
+# Configure leaves the frame plugin out for a Wayland client its headers are not for (and says so).
+[ -d "${VEXLOR_FRAME_PLUGINS:?}/wayland-decoration-client" ] ||
+  { echo "wayland: skipped: the program's window-frame plugin was not built (see configure's note)"; exit 77; }
 RW_SHOTS=${2:?screenshot folder}/wayland
 rm -rf "$RW_SHOTS"
 mkdir -p "$RW_SHOTS"

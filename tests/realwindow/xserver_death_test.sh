@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 set -e
-# The X server going away ends the program with status 1 and one line on stderr: the demo's,
-# killed at its login under a window manager, a few times; and a helper's, in which Xlib rather
-# than the toolkit's event loop is the first to meet the broken connection, as it is about one
-# time in six under a window manager.
+# The X server going away ends the program with status 1 and one line of its own on stderr: the
+# demo's, killed at its login under a window manager, a few times; and a helper's, once with Xlib
+# and once with the toolkit's event loop the first to meet the broken connection (under a window
+# manager Xlib is first about one time in six).
 # Usage: xserver_death_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 app=${1:?path of the demo}
-line='^The X11 connection broke \(error [0-9]+\)\. Did the X11 server die\?$'
+line='^VexlorFBDemo: lost the connection to X11 display ":[0-9]+"$'
 
 # One death, in its own shell (own X server): the program to run, the window to wait for (or
 # "ready" on its stdout), the window manager or none.
@@ -38,5 +38,7 @@ check_death() {
 }
 
 for run in 1 2 3; do check_death "$app" 登录 metacity; done
-check_death "${VEXLOR_LOSTSERVER:?path of the lostserver helper}" ready none
-echo "xserver_death: the X server killed 3 times under metacity and once under the helper: status 1, one line each"
+for first in xlib toolkit; do
+  LOSTSERVER_FIRST=$first check_death "${VEXLOR_LOSTSERVER:?path of the lostserver helper}" ready none
+done
+echo "xserver_death: the X server killed 3 times under metacity and twice under the helper: status 1, one line each"

@@ -1,28 +1,52 @@
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <string>
 
 #include "System.h"
 
 namespace {
 xcb_connection_t* connection = nullptr;
+std::string lostLine;  // made while the display is there
+QtMessageHandler passOn = nullptr;
 
-// The toolkit's event loop finds a dead X server and says so in one line. When Xlib meets it
-// first instead (the loop's flush right after the server went: about one death in six under a
-// window manager), the toolkit's Xlib handler writes a line of its own and Xlib two more. Either
-// way the loop's line now, and its status; should both meet it, the message filter leaves out
-// the repeat.
-int ConnectionBroke(Display*) {
-  qWarning("The X11 connection broke (error %d). Did the X11 server die?", xcb_connection_has_error(connection));
-  std::exit(1);
+// Our line, then the end, for whichever meets the lost server first. _Exit: static destructors
+// would talk to the server that has gone. Another thread that meets it too waits for the end.
+[[noreturn]] void EndForLostDisplay() {
+  static std::mutex once;
+  once.lock();
+  std::fputs(lostLine.c_str(), stderr);
+  std::_Exit(1);
+}
+
+// Xlib meets the loss first when the toolkit flushes through it right after the server went
+// (about one death in six under a window manager).
+int XlibMetLoss(Display*) { EndForLostDisplay(); }
+
+// Otherwise the toolkit's event loop meets it, and reports it in its own words before it ends the
+// program: once the connection has broken, whatever the toolkit says is about that.
+void ToolkitMessage(QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
+  if (xcb_connection_has_error(connection)) EndForLostDisplay();
+  passOn(AType, AContext, AText);
 }
 }  // namespace
 
 void ReportLostDisplayInOneLine() {
+  // Not the offscreen platform's X11 interface, which has no display of its own.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
   connection = x11->connection();
-  XSetIOErrorHandler(ConnectionBroke);
+  lostLine = QStringLiteral("%1: lost the connection to X11 display \"%2\"\n")
+                 .arg(QFileInfo(QCoreApplication::arguments().value(0)).fileName(),
+                      QString::fromLocal8Bit(XDisplayString(x11->display())))
+                 .toStdString();
+  XSetIOErrorHandler(XlibMetLoss);
+  const QtMessageHandler before = qInstallMessageHandler(ToolkitMessage);
+  if (before != ToolkitMessage) passOn = before;
 }

@@ -1,13 +1,17 @@
 // The program's start on the X server of DISPLAY, then that server going away while the event
-// loop is not looking: once the connection has broken, Xlib is the first to meet it, as when the
-// toolkit flushes through Xlib right after the server went. Says "ready" on stdout when the test
-// may kill the server; what goes to stderr and the status are for the test to judge.
+// loop is not looking. Once the connection has broken, the one to meet it first is Xlib (as when
+// the toolkit flushes through Xlib right after the server went), or with LOSTSERVER_FIRST=toolkit
+// the toolkit's event loop. Says "ready" on stdout when the test may kill the server; what goes to
+// stderr and the status are for the test to judge.
 #include "Application.h"
 #include "DemoStart.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 // Last: Xlib's macros would meet the names of the framework's headers.
@@ -27,7 +31,11 @@ int main() {
   // The toolkit's reader thread marks the connection broken as soon as the server has gone.
   for (int i = 0; i < 2000 && !xcb_connection_has_error(x11->connection()); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  XSync(x11->display(), False);
-  std::fprintf(stderr, "lostserver: Xlib did not report the lost server\n");
+  const char* first = std::getenv("LOSTSERVER_FIRST");
+  if (first && std::strcmp(first, "toolkit") == 0)
+    QCoreApplication::processEvents();
+  else
+    XSync(x11->display(), False);
+  std::fprintf(stderr, "lostserver: the lost server was not reported\n");
   return 3;
 }
