@@ -30,7 +30,10 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent);
 // a window manager (under Wine) may still offer it the keyboard, which Wine then passes on to the
 // window that is active now; offered to a window already gone, the keyboard would go nowhere.
 void EndTopLevelWindow(QWidget* AWindow);
-// A window minimised by whatever means can always be brought back by the user: the system's
-// taskbar shows every program's windows (Windows). Not so under X11, where a window manager may
-// minimise windows that offer no minimise and have no taskbar or panel to restore them from.
+// Whether a window minimised by whatever means can be brought back by the user now. On Windows
+// always: the taskbar shows every program's windows. Under X11 only while the desktop shows a
+// dock, panel or taskbar: a window manager may minimise windows that offer no minimise (openbox
+// draws the button on every frame), and with nothing to restore them from the user would be left
+// with an empty screen. Under Wayland the compositor's shell, which alone minimises, has the way
+// back.
 bool MinimisedWindowsStayReachable();

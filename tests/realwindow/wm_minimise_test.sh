@@ -3,10 +3,13 @@
 # client raising the main window over the new-task dialog does not hide the dialog: it comes back
 # on top and takes the next click. Under real window managers (metacity, then openbox, which
 # draws a minimise button on every frame and minimises a dialog's owners with it) a window whose
-# definition has no minimise button comes back by itself with the keyboard when minimised, as a
-# pager or that button does: the login (with no taskbar nothing else would bring it back), the
-# new-task dialog and a message box; a progress dialog minimised mid-run leaves the message box
-# after it and the main window up. Each run is then finished by clicks and keys and ends with
+# definition has no minimise button, minimised as a pager or that button does, comes back by
+# itself with the keyboard where the desktop has no taskbar (nothing else would bring it back):
+# the login, the new-task dialog and a message box; a progress dialog minimised mid-run leaves the
+# message box after it and the main window up. In a second run a taskbar (a dock window) starts
+# once the login is up: then the same windows stay minimised, the user's choice, until the
+# taskbar brings each back with the keyboard; once it has ended, the progress dialog minimised
+# leaves the run within reach again. Each run is then finished by clicks and keys and ends with
 # status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
@@ -30,6 +33,50 @@ expect_back() {  # id, what
   rw_fail "$wm: $2 did not come back"
 }
 
+# Starts the taskbar stand-in and waits until its dock window is up.
+start_taskbar() {
+  coproc TASKBAR { "${VEXLOR_TASKBAR:?taskbar helper}"; }
+  RW_PIDS+=("$TASKBAR_PID")
+  read -r -t "$RW_DEADLINE" -u "${TASKBAR[0]}" taskbar || rw_fail "$wm: the taskbar did not come up"
+}
+
+# Ends the taskbar and waits until its window is gone.
+end_taskbar() {
+  local pid=$TASKBAR_PID until=$((SECONDS + RW_DEADLINE))
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  while xwininfo -id "$taskbar" >/dev/null 2>&1; do
+    ((SECONDS <= until)) || rw_fail "$wm: the taskbar's window outlived it"
+    sleep 0.05
+  done
+  taskbar=
+}
+
+# A window minimised with rw_minimise. With no taskbar it must come back by itself with the
+# keyboard. With one it must stay down: the window manager has taken it off the screen and marked
+# it Iconic, and the program has answered pings sent after that, so it has made up its mind (two
+# in turn: what it queues in answer to one batch of events runs before it reads the next). The
+# taskbar's activation then brings it back with the keyboard.
+minimised() {  # id, what, screenshot name
+  if [ -z "$taskbar" ]; then
+    rw_expect_back_active "$1" "$wm: $2"
+    return
+  fi
+  local until=$((SECONDS + RW_DEADLINE))
+  until rw_went_down "$1" && xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; do
+    ((SECONDS <= until)) || rw_fail "$wm with a taskbar: the window manager did not minimise $2"
+    sleep 0.05
+  done
+  "$VEXLOR_TASKBAR" ping "$1" || rw_fail "$wm with a taskbar: the program did not answer after $2 was minimised"
+  if rw_is_viewable "$1" || grep -q '^MapNotify' "$RW_TMP/events-$1"; then
+    rw_shot "$wm-taskbar-$3"
+    rw_fail "$wm with a taskbar: $2 came back by itself after the user minimised it"
+  fi
+  rw_shot "$wm-taskbar-$3-minimised"
+  xdotool windowactivate "$1"
+  rw_expect_back_active "$1" "$wm with a taskbar: $2"
+}
+
 # No window manager: the main window raised over the dialog by another client.
 rw_launch "$app"
 login=$(rw_wait_window "登录")
@@ -49,56 +96,64 @@ rw_close "$main"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "no window manager: exit status after closing the main window"
 
+
+taskbar=
 for wm in metacity openbox; do
   rw_start_wm "$wm"
   wm_pid=${RW_PIDS[-1]}
-  rw_launch "$app"
-  login=$(rw_wait_window "登录")
-  rw_minimise "$login"
-  rw_expect_back_active "$login" "$wm: the login"
-  rw_shot "$wm-login-back"
-  rw_click "$login" 94 195  # 登录
-  main=$(rw_wait_window "朗岳分班示范")
-  rw_click "$main" 240 46  # 新建任务
-  task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-  rw_minimise "$task"
-  rw_expect_back_active "$task" "$wm: the new-task dialog"
-  rw_watch_progress "导入"
-  rw_click "$task" 528 19  # 导入名单
-  rw_await_progress "导入" import
-  rw_click "$task" 475 402  # 创建分班任务
+  for with_taskbar in no yes; do
+    rw_launch "$app"
+    login=$(rw_wait_window "登录")
+    # Started after the program: the desktop is judged at each minimise, not once.
+    [ "$with_taskbar" = no ] || start_taskbar
+    rw_minimise "$login"
+    minimised "$login" "the login" login
+    rw_shot "$wm-login-back"
+    rw_click "$login" 94 195  # 登录
+    main=$(rw_wait_window "朗岳分班示范")
+    rw_click "$main" 240 46  # 新建任务
+    task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+    rw_minimise "$task"
+    minimised "$task" "the new-task dialog" task
+    rw_watch_progress "导入"
+    rw_click "$task" 528 19  # 导入名单
+    rw_await_progress "导入" import
+    rw_click "$task" 475 402  # 创建分班任务
 
-  box=$(rw_wait_window "提示")
-  rw_minimise "$box"
-  rw_expect_back_active "$box" "$wm: the message box"
-  rw_shot "$wm-box-back"
-  rw_key Return  # 确定, to the box that has the keyboard again
-  rw_wait_unmapped "$box" "the message box"
+    box=$(rw_wait_window "提示")
+    rw_minimise "$box"
+    minimised "$box" "the message box" box
+    rw_shot "$wm-box-back"
+    rw_key Return  # 确定, to the box that has the keyboard again
+    rw_wait_unmapped "$box" "the message box"
 
-  # The placement progress minimised: the box after it, and the main window, are there to answer.
-  rw_click "$main" 572 46  # 一键分班
-  progress=$(rw_wait_window "正在分班")
-  xdotool windowminimize "$progress" 2>/dev/null || true
-  box=$(rw_wait_window "提示")
-  expect_back "$box" "the message box after a minimised progress"
-  expect_back "$main" "the main window under the message box"
-  rw_shot "$wm-after-placement"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  rw_key Return  # 确定
-  rw_wait_unmapped "$box" "the message box"
+    # Once the taskbar has gone, a minimise is undone again.
+    [ -z "$taskbar" ] || end_taskbar
+    # The placement progress minimised: the box after it, and the main window, are there to answer.
+    rw_click "$main" 572 46  # 一键分班
+    progress=$(rw_wait_window "正在分班")
+    xdotool windowminimize "$progress" 2>/dev/null || true
+    box=$(rw_wait_window "提示")
+    expect_back "$box" "the message box after a minimised progress"
+    expect_back "$main" "the main window under the message box"
+    rw_shot "$wm-after-placement"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    rw_key Return  # 确定
+    rw_wait_unmapped "$box" "the message box"
 
-  rw_click "$main" 636 46  # 导出结果
-  preview=$(rw_wait_window "FM结果Excel")
-  rw_click "$preview" 857 582  # 关闭
-  rw_wait_unmapped "$preview" "the preview"
-  box=$(rw_wait_window "提示")
-  rw_key Return  # 确定
-  rw_wait_unmapped "$box" "the end message"
-  rw_wait_window "提示" >/dev/null
-  rw_key n  # 否(N)
-  rw_wait_exit
-  rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"
+    rw_click "$main" 636 46  # 导出结果
+    preview=$(rw_wait_window "FM结果Excel")
+    rw_click "$preview" 857 582  # 关闭
+    rw_wait_unmapped "$preview" "the preview"
+    box=$(rw_wait_window "提示")
+    rw_key Return  # 确定
+    rw_wait_unmapped "$box" "the end message"
+    rw_wait_window "提示" >/dev/null
+    rw_key n  # 否(N)
+    rw_wait_exit
+    rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"
+  done
   kill "$wm_pid"
   wait "$wm_pid" 2>/dev/null || true
 done
-echo "wm-minimise: the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach under metacity and openbox"
+echo "wm-minimise: under metacity and openbox, the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach with no taskbar; the first three stayed minimised while a taskbar was up, until it brought them back"

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+#include "DesktopPanel.h"
 #include "DisplayCheck.h"
 
 namespace {
@@ -57,4 +58,12 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 
 void EndTopLevelWindow(QWidget* AWindow) { delete AWindow; }
 
-bool MinimisedWindowsStayReachable() { return false; }
+bool MinimisedWindowsStayReachable() {
+  // Under Wayland only the compositor minimises (the program's own frames offer it only where a
+  // window has it), and its shell is what brings windows back. A client is told neither that it
+  // was minimised nor what else is on the desktop.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+  // Asked at each minimise: a panel may have started, or ended, since the last.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 && X11DesktopHasPanel(x11->connection());
+}
