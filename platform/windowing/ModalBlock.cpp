@@ -15,6 +15,7 @@ void BringUpModalWindowOver(QWidget* AWindow, bool AActivate) {
   QWindow* window = AWindow->windowHandle();
   QWindow* blocking = nullptr;
   if (!window || !QGuiApplicationPrivate::instance()->isWindowBlocked(window, &blocking) || !blocking) return;
+  if (!AActivate && !window->isExposed()) return;  // the exposure that tells of leaving the screen
   // After the event that asked: the window system is still busy with the window below.
   QMetaObject::invokeMethod(
       blocking,
