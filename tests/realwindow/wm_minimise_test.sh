@@ -35,7 +35,7 @@ expect_back() {  # id, what
 
 # Starts the taskbar stand-in and waits until its dock window is up.
 start_taskbar() {
-  coproc TASKBAR { "${VEXLOR_TASKBAR:?taskbar helper}"; }
+  coproc TASKBAR { exec "${VEXLOR_TASKBAR:?taskbar helper}"; }
   RW_PIDS+=("$TASKBAR_PID")
   read -r -t "$RW_DEADLINE" -u "${TASKBAR[0]}" taskbar || rw_fail "$wm: the taskbar did not come up"
 }
@@ -52,29 +52,51 @@ end_taskbar() {
   taskbar=
 }
 
-# A window minimised with rw_minimise. With no taskbar it must come back by itself with the
-# keyboard. With one it must stay down: the window manager has taken it off the screen and marked
-# it Iconic, and the program has answered pings sent after that, so it has made up its mind (two
-# in turn: what it queues in answer to one batch of events runs before it reads the next). The
-# taskbar's activation then brings it back with the keyboard.
+# Minimises a window as rw_minimise does, with the structure events of its owner recorded too
+# (openbox minimises a dialog's owners with it).
+minimise() {  # id
+  owner=$(rw_transient_for "$1")
+  if [ -n "$owner" ]; then
+    stdbuf -oL xev -id "$owner" -event structure >"$RW_TMP/events-$owner" 2>&1 &
+    RW_PIDS+=($!)
+  fi
+  rw_minimise "$1"
+}
+
+# A window minimised with minimise. With no taskbar it must come back by itself with the
+# keyboard. With one it must stay down, and its owner with it, where the window manager took both
+# down (where it left the owner up, the owner's own rule for its modal window holds): the window
+# manager has marked it Iconic, and the program has answered pings sent after it went down, so it
+# has made up its mind (two in turn: what it queues in answer to one batch of events runs before
+# it reads the next). The taskbar then brings back what it lists (the owner, where there is one),
+# and the window is up again with the keyboard, over its owner.
 minimised() {  # id, what, screenshot name
   if [ -z "$taskbar" ]; then
     rw_expect_back_active "$1" "$wm: $2"
     return
   fi
-  local until=$((SECONDS + RW_DEADLINE))
-  until rw_went_down "$1" && xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; do
+  local until=$((SECONDS + RW_DEADLINE)) window
+  until rw_went_down "$1"; do
     ((SECONDS <= until)) || rw_fail "$wm with a taskbar: the window manager did not minimise $2"
     sleep 0.05
   done
   "$VEXLOR_TASKBAR" ping "$1" || rw_fail "$wm with a taskbar: the program did not answer after $2 was minimised"
-  if rw_is_viewable "$1" || grep -q '^MapNotify' "$RW_TMP/events-$1"; then
-    rw_shot "$wm-taskbar-$3"
-    rw_fail "$wm with a taskbar: $2 came back by itself after the user minimised it"
+  if [ -z "$owner" ] || rw_went_down "$owner"; then
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || rw_fail "$wm with a taskbar: $2 is not marked minimised"
+    for window in "$1" $owner; do
+      if rw_is_viewable "$window" || grep -q '^MapNotify' "$RW_TMP/events-$window"; then
+        rw_shot "$wm-taskbar-$3"
+        rw_fail "$wm with a taskbar: $2 came back by itself after the user minimised it"
+      fi
+    done
   fi
   rw_shot "$wm-taskbar-$3-minimised"
-  xdotool windowactivate "$1"
+  xdotool windowactivate "${owner:-$1}"
   rw_expect_back_active "$1" "$wm with a taskbar: $2"
+  [ -z "$owner" ] || until rw_above "$1" "$owner"; do
+    ((SECONDS <= until + RW_DEADLINE)) || rw_fail "$wm with a taskbar: $2 came back under its owner"
+    sleep 0.05
+  done
 }
 
 # No window manager: the main window raised over the dialog by another client.
@@ -97,6 +119,12 @@ rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "no window manager: exit status after closing the main window"
 
 
+# Openbox without its iconify animation: while it plays, a window brought back is mapped and
+# active but its frame still grows from the taskbar, and a click meant for it may land outside.
+mkdir -p "$RW_TMP/.config/openbox"
+sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml \
+  >"$RW_TMP/.config/openbox/rc.xml"
+
 taskbar=
 for wm in metacity openbox; do
   rw_start_wm "$wm"
@@ -106,14 +134,14 @@ for wm in metacity openbox; do
     login=$(rw_wait_window "登录")
     # Started after the program: the desktop is judged at each minimise, not once.
     [ "$with_taskbar" = no ] || start_taskbar
-    rw_minimise "$login"
+    minimise "$login"
     minimised "$login" "the login" login
     rw_shot "$wm-login-back"
     rw_click "$login" 94 195  # 登录
     main=$(rw_wait_window "朗岳分班示范")
     rw_click "$main" 240 46  # 新建任务
     task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-    rw_minimise "$task"
+    minimise "$task"
     minimised "$task" "the new-task dialog" task
     rw_watch_progress "导入"
     rw_click "$task" 528 19  # 导入名单
@@ -121,7 +149,7 @@ for wm in metacity openbox; do
     rw_click "$task" 475 402  # 创建分班任务
 
     box=$(rw_wait_window "提示")
-    rw_minimise "$box"
+    minimise "$box"
     minimised "$box" "the message box" box
     rw_shot "$wm-box-back"
     rw_key Return  # 确定, to the box that has the keyboard again

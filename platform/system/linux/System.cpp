@@ -59,9 +59,9 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 void EndTopLevelWindow(QWidget* AWindow) { delete AWindow; }
 
 bool MinimisedWindowsStayReachable() {
-  // Under Wayland only the compositor minimises (the program's own frames offer it only where a
-  // window has it), and its shell is what brings windows back. A client is told neither that it
-  // was minimised nor what else is on the desktop.
+  // Under Wayland the compositor minimises and its shell keeps the way back. A client is told
+  // neither that it was minimised (the toolkit's window state never says so there) nor what else
+  // is on the desktop.
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
   // Asked at each minimise: a panel may have started, or ended, since the last.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

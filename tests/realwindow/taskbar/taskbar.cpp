@@ -52,7 +52,11 @@ int Dock(xcb_connection_t* AConnection, xcb_screen_t* AScreen) {
                       "taskbar");
   const xcb_atom_t dock = Atom(AConnection, "_NET_WM_WINDOW_TYPE_DOCK");
   SetAtoms(AConnection, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, &dock, 1);
-  // The top edge kept clear of other windows, as panels do.
+  // At the top, where it was put (USPosition, USSize), and that edge kept clear of other windows,
+  // as panels do.
+  const uint32_t hints[18] = {1 | 2, 0, 0, AScreen->width_in_pixels, height};
+  xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                      18, hints);
   const uint32_t strut[] = {0, 0, height, 0, 0, 0, 0, 0, 0, uint32_t(AScreen->width_in_pixels - 1), 0, 0};
   SetAtoms(AConnection, window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, strut, 12);
   xcb_map_window(AConnection, window);
@@ -70,7 +74,9 @@ int Dock(xcb_connection_t* AConnection, xcb_screen_t* AScreen) {
 }
 
 int Ping(xcb_connection_t* AConnection, xcb_screen_t* AScreen, xcb_window_t AWindow) {
-  const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  // The answer comes to the root window, for those that watch its own structure (as the toolkit
+  // sends it) or its children's (as window managers expect it).
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(AConnection, AScreen->root, XCB_CW_EVENT_MASK, &mask);
   const xcb_atom_t protocols = Atom(AConnection, "WM_PROTOCOLS");
   const xcb_atom_t ping = Atom(AConnection, "_NET_WM_PING");
