@@ -6,11 +6,13 @@
 # definition has no minimise button, minimised as a pager or that button does, comes back by
 # itself with the keyboard where the desktop has no taskbar (nothing else would bring it back):
 # the login, the new-task dialog and a message box; a progress dialog minimised mid-run leaves the
-# message box after it and the main window up. In a second run a taskbar (a dock window) starts
-# once the login is up: then the same windows stay minimised, the user's choice, until the
-# taskbar brings each back with the keyboard; once it has ended, the progress dialog minimised
-# leaves the run within reach again. Each run is then finished by clicks and keys and ends with
-# status 0.
+# message box after it and the main window up. In two more runs a taskbar starts once the login
+# is up, first a dock window, then a window that only keeps the top edge clear (as a panel the
+# window manager draws itself shows): then a minimise is the user's choice and stays (a dialog's
+# with its owner's; metacity leaves the owner up, and then the owner's modal rule holds) until
+# the taskbar brings back what it lists, and the window has the keyboard again; once the taskbar
+# has ended, the progress dialog minimised leaves the run within reach again. Each run is then finished by
+# clicks and keys and ends with status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
@@ -29,13 +31,13 @@ expect_back() {  # id, what
     rw_is_viewable "$1" && return 0
     sleep 0.1
   done
-  rw_shot "$wm-$2"
-  rw_fail "$wm: $2 did not come back"
+  rw_shot "$wm-$panel-$2"
+  rw_fail "$wm ($panel): $2 did not come back"
 }
 
-# Starts the taskbar stand-in and waits until its dock window is up.
-start_taskbar() {
-  coproc TASKBAR { exec "${VEXLOR_TASKBAR:?taskbar helper}"; }
+# Starts the taskbar stand-in (dock or edge) and waits until its window is up.
+start_taskbar() {  # kind
+  coproc TASKBAR { exec "${VEXLOR_TASKBAR:?taskbar helper}" "$1"; }
   RW_PIDS+=("$TASKBAR_PID")
   read -r -t "$RW_DEADLINE" -u "${TASKBAR[0]}" taskbar || rw_fail "$wm: the taskbar did not come up"
 }
@@ -77,24 +79,24 @@ minimised() {  # id, what, screenshot name
   fi
   local until=$((SECONDS + RW_DEADLINE)) window
   until rw_went_down "$1"; do
-    ((SECONDS <= until)) || rw_fail "$wm with a taskbar: the window manager did not minimise $2"
+    ((SECONDS <= until)) || rw_fail "$wm ($panel): the window manager did not minimise $2"
     sleep 0.05
   done
-  "$VEXLOR_TASKBAR" ping "$1" || rw_fail "$wm with a taskbar: the program did not answer after $2 was minimised"
+  "$VEXLOR_TASKBAR" ping "$1" || rw_fail "$wm ($panel): the program did not answer after $2 was minimised"
   if [ -z "$owner" ] || rw_went_down "$owner"; then
-    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || rw_fail "$wm with a taskbar: $2 is not marked minimised"
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || rw_fail "$wm ($panel): $2 is not marked minimised"
     for window in "$1" $owner; do
       if rw_is_viewable "$window" || grep -q '^MapNotify' "$RW_TMP/events-$window"; then
-        rw_shot "$wm-taskbar-$3"
-        rw_fail "$wm with a taskbar: $2 came back by itself after the user minimised it"
+        rw_shot "$wm-$panel-$3"
+        rw_fail "$wm ($panel): $2 came back by itself after the user minimised it"
       fi
     done
   fi
-  rw_shot "$wm-taskbar-$3-minimised"
+  rw_shot "$wm-$panel-$3-minimised"
   xdotool windowactivate "${owner:-$1}"
-  rw_expect_back_active "$1" "$wm with a taskbar: $2"
+  rw_expect_back_active "$1" "$wm ($panel): $2"
   [ -z "$owner" ] || until rw_above "$1" "$owner"; do
-    ((SECONDS <= until + RW_DEADLINE)) || rw_fail "$wm with a taskbar: $2 came back under its owner"
+    ((SECONDS <= until + RW_DEADLINE)) || rw_fail "$wm ($panel): $2 came back under its owner"
     sleep 0.05
   done
 }
@@ -129,14 +131,14 @@ taskbar=
 for wm in metacity openbox; do
   rw_start_wm "$wm"
   wm_pid=${RW_PIDS[-1]}
-  for with_taskbar in no yes; do
+  for panel in none dock edge; do
     rw_launch "$app"
     login=$(rw_wait_window "登录")
     # Started after the program: the desktop is judged at each minimise, not once.
-    [ "$with_taskbar" = no ] || start_taskbar
+    [ "$panel" = none ] || start_taskbar "$panel"
     minimise "$login"
     minimised "$login" "the login" login
-    rw_shot "$wm-login-back"
+    rw_shot "$wm-$panel-login-back"
     rw_click "$login" 94 195  # 登录
     main=$(rw_wait_window "朗岳分班示范")
     rw_click "$main" 240 46  # 新建任务
@@ -151,7 +153,7 @@ for wm in metacity openbox; do
     box=$(rw_wait_window "提示")
     minimise "$box"
     minimised "$box" "the message box" box
-    rw_shot "$wm-box-back"
+    rw_shot "$wm-$panel-box-back"
     rw_key Return  # 确定, to the box that has the keyboard again
     rw_wait_unmapped "$box" "the message box"
 
@@ -164,7 +166,7 @@ for wm in metacity openbox; do
     box=$(rw_wait_window "提示")
     expect_back "$box" "the message box after a minimised progress"
     expect_back "$main" "the main window under the message box"
-    rw_shot "$wm-after-placement"
+    rw_shot "$wm-$panel-after-placement"
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     rw_key Return  # 确定
     rw_wait_unmapped "$box" "the message box"
@@ -179,9 +181,9 @@ for wm in metacity openbox; do
     rw_wait_window "提示" >/dev/null
     rw_key n  # 否(N)
     rw_wait_exit
-    rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"
+    rw_expect_eq "$RW_STATUS" 0 "$wm ($panel): exit status at the end of the demo"
   done
   kill "$wm_pid"
   wait "$wm_pid" 2>/dev/null || true
 done
-echo "wm-minimise: under metacity and openbox, the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach with no taskbar; the first three stayed minimised while a taskbar was up, until it brought them back"
+echo "wm-minimise: under metacity and openbox, the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach with no taskbar; the first three stayed minimised while a dock or a kept edge was up, until the taskbar brought them back"

@@ -25,11 +25,31 @@ xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
   return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-std::vector<xcb_window_t> Roots(xcb_connection_t* AConnection) {
-  std::vector<xcb_window_t> roots;
+std::vector<const xcb_screen_t*> Screens(xcb_connection_t* AConnection) {
+  std::vector<const xcb_screen_t*> screens;
   for (auto it = xcb_setup_roots_iterator(xcb_get_setup(AConnection)); it.rem; xcb_screen_next(&it))
-    roots.push_back(it.data->root);
-  return roots;
+    screens.push_back(it.data);
+  return screens;
+}
+
+// Whether the window manager keeps part of a screen clear: a work area (_NET_WORKAREA, one for
+// each desktop) smaller than the screen.
+bool EdgeKept(xcb_connection_t* AConnection, const std::vector<const xcb_screen_t*>& AScreens) {
+  const xcb_atom_t workArea = Atom(AConnection, "_NET_WORKAREA");
+  if (workArea == XCB_ATOM_NONE) return false;
+  std::vector<xcb_get_property_cookie_t> cookies;
+  for (const xcb_screen_t* screen : AScreens)
+    cookies.push_back(xcb_get_property(AConnection, 0, screen->root, workArea, XCB_ATOM_CARDINAL, 0, 4 * 64));
+  bool kept = false;
+  for (size_t i = 0; i < cookies.size(); ++i) {
+    xcb_generic_error_t* error = nullptr;
+    const auto reply = Take(xcb_get_property_reply(AConnection, cookies[i], &error), error);
+    if (!reply || reply->format != 32) continue;
+    const auto* area = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    for (int at = 0; at + 4 <= xcb_get_property_value_length(reply.get()) / 4; at += 4)
+      kept = kept || area[at + 2] < AScreens[i]->width_in_pixels || area[at + 3] < AScreens[i]->height_in_pixels;
+  }
+  return kept;
 }
 
 // The children of all the windows, asked at once.
@@ -97,7 +117,10 @@ bool AnyMappedDock(xcb_connection_t* AConnection, const std::vector<xcb_window_t
 }  // namespace
 
 bool X11DesktopHasPanel(xcb_connection_t* AConnection) {
-  const std::vector<xcb_window_t> roots = Roots(AConnection);
+  const std::vector<const xcb_screen_t*> screens = Screens(AConnection);
+  if (EdgeKept(AConnection, screens)) return true;
+  std::vector<xcb_window_t> roots;
+  for (const xcb_screen_t* screen : screens) roots.push_back(screen->root);
   std::vector<xcb_window_t> windows = Clients(AConnection, roots);
   const std::vector<xcb_window_t> topLevel = Children(AConnection, roots);
   const std::vector<xcb_window_t> framed = Children(AConnection, topLevel);

@@ -1,6 +1,9 @@
 // A stand-in for a desktop's taskbar, for X servers that run without one.
-//   taskbar               maps a dock window (_NET_WM_WINDOW_TYPE_DOCK) along the top of the
-//                         screen, prints its id once it is up, and stays until ended.
+//   taskbar dock          maps a dock window (_NET_WM_WINDOW_TYPE_DOCK) along the top of the
+//                         screen, one that keeps no edge clear (as one that hides itself),
+//   taskbar edge          or a plain window that only keeps the top edge clear
+//                         (_NET_WM_STRUT_PARTIAL), as a panel the window manager draws itself
+//                         shows to others; prints its id once it is up, and stays until ended.
 //   taskbar ping WINDOW   asks WINDOW's program twice in turn to answer (_NET_WM_PING), as window
 //                         managers do: once both answers are back, the program has handled all it
 //                         was sent before and what it did in answer. Status 1 if it has not
@@ -41,7 +44,7 @@ xcb_generic_event_t* NextEvent(xcb_connection_t* AConnection, std::chrono::stead
   }
 }
 
-int Dock(xcb_connection_t* AConnection, xcb_screen_t* AScreen) {
+int Show(xcb_connection_t* AConnection, xcb_screen_t* AScreen, bool ADock) {
   const uint16_t height = 30;
   const xcb_window_t window = xcb_generate_id(AConnection);
   const uint32_t values[] = {AScreen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
@@ -50,15 +53,17 @@ int Dock(xcb_connection_t* AConnection, xcb_screen_t* AScreen) {
                     values);
   xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 7,
                       "taskbar");
-  const xcb_atom_t dock = Atom(AConnection, "_NET_WM_WINDOW_TYPE_DOCK");
-  SetAtoms(AConnection, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, &dock, 1);
-  // At the top, where it was put (USPosition, USSize), and that edge kept clear of other windows,
-  // as panels do.
+  // At the top, where it was put (USPosition, USSize).
   const uint32_t hints[18] = {1 | 2, 0, 0, AScreen->width_in_pixels, height};
   xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
                       18, hints);
-  const uint32_t strut[] = {0, 0, height, 0, 0, 0, 0, 0, 0, uint32_t(AScreen->width_in_pixels - 1), 0, 0};
-  SetAtoms(AConnection, window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, strut, 12);
+  if (ADock) {
+    const xcb_atom_t dock = Atom(AConnection, "_NET_WM_WINDOW_TYPE_DOCK");
+    SetAtoms(AConnection, window, "_NET_WM_WINDOW_TYPE", XCB_ATOM_ATOM, &dock, 1);
+  } else {
+    const uint32_t strut[] = {0, 0, height, 0, 0, 0, 0, 0, 0, uint32_t(AScreen->width_in_pixels - 1), 0, 0};
+    SetAtoms(AConnection, window, "_NET_WM_STRUT_PARTIAL", XCB_ATOM_CARDINAL, strut, 12);
+  }
   xcb_map_window(AConnection, window);
   xcb_flush(AConnection);
   bool told = false;
@@ -113,9 +118,10 @@ int Ping(xcb_connection_t* AConnection, xcb_screen_t* AScreen, xcb_window_t AWin
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool ping = argc == 3 && std::strcmp(argv[1], "ping") == 0;
-  if (argc != 1 && !ping) {
-    std::fprintf(stderr, "usage: taskbar | taskbar ping WINDOW_ID\n");
+  const char* mode = argc >= 2 ? argv[1] : "";
+  const bool ping = argc == 3 && std::strcmp(mode, "ping") == 0;
+  if (!ping && (argc != 2 || (std::strcmp(mode, "dock") != 0 && std::strcmp(mode, "edge") != 0))) {
+    std::fprintf(stderr, "usage: taskbar dock | taskbar edge | taskbar ping WINDOW_ID\n");
     return 2;
   }
   int screenNumber = 0;
@@ -126,7 +132,8 @@ int main(int argc, char** argv) {
   }
   auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
   for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
-  const int status = ping ? Ping(connection, screens.data, std::strtoul(argv[2], nullptr, 0)) : Dock(connection, screens.data);
+  const int status = ping ? Ping(connection, screens.data, std::strtoul(argv[2], nullptr, 0))
+                          : Show(connection, screens.data, std::strcmp(mode, "dock") == 0);
   xcb_disconnect(connection);
   return status;
 }
