@@ -63,7 +63,9 @@ bool MinimisedWindowsStayReachable() {
   // neither that it was minimised (the toolkit's window state never says so there) nor what else
   // is on the desktop.
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
-  // Asked at each minimise: a panel may have started, or ended, since the last.
+  // Asked at each minimise: a panel may have started, or ended, since the last. The offscreen
+  // platform has the X11 interface too, with no connection behind it.
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 && X11DesktopHasPanel(x11->connection());
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  return connection && X11DesktopHasPanel(connection);
 }
