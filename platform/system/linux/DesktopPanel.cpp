@@ -1,9 +1,11 @@
 #include "DesktopPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,9 +91,7 @@ bool HasAtom(const xcb_get_property_reply_t* AReply, xcb_atom_t AAtom) {
   if (!AReply || AReply->format != 32) return false;
   const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(AReply));
   const auto* last = first + xcb_get_property_value_length(AReply) / 4;
-  for (const xcb_atom_t* atom = first; atom != last; ++atom)
-    if (*atom == AAtom) return true;
-  return false;
+  return std::find(first, last, AAtom) != last;
 }
 
 // Whether one of the windows is a mapped dock. Every reply is taken, so none is left behind in
