@@ -35,6 +35,19 @@ expect_back() {  # id, what
   rw_fail "$wm ($panel): $2 did not come back"
 }
 
+# Starts the window manager and waits until it manages windows: openbox marks the screen as its
+# own before it takes them on, and a window mapped in between is never managed. Its client list
+# comes after.
+start_wm() {  # name
+  local until=$((SECONDS + RW_DEADLINE))
+  xprop -root -remove _NET_CLIENT_LIST 2>/dev/null || true  # the one of the manager before
+  rw_start_wm "$1"
+  until xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; do
+    ((SECONDS <= until)) || rw_fail "$1 did not start managing windows"
+    sleep 0.05
+  done
+}
+
 # Starts the taskbar stand-in (dock or edge) and waits until its window is up.
 start_taskbar() {  # kind
   coproc TASKBAR { exec "${VEXLOR_TASKBAR:?taskbar helper}" "$1"; }
@@ -129,7 +142,7 @@ sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|
 
 taskbar=
 for wm in metacity openbox; do
-  rw_start_wm "$wm"
+  start_wm "$wm"
   wm_pid=${RW_PIDS[-1]}
   for panel in none dock edge; do
     rw_launch "$app"
