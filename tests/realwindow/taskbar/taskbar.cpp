@@ -48,11 +48,9 @@ int Show(xcb_connection_t* AConnection, xcb_screen_t* AScreen, bool ADock) {
   const uint16_t height = 30;
   const xcb_window_t window = xcb_generate_id(AConnection);
   const uint32_t values[] = {AScreen->white_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
-  xcb_create_window(AConnection, XCB_COPY_FROM_PARENT, window, AScreen->root, 0, 0, AScreen->width_in_pixels, height,
-                    0, XCB_WINDOW_CLASS_INPUT_OUTPUT, AScreen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                    values);
-  xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 7,
-                      "taskbar");
+  xcb_create_window(AConnection, XCB_COPY_FROM_PARENT, window, AScreen->root, 0, 0, AScreen->width_in_pixels, height, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, AScreen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+  xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 7, "taskbar");
   // At the top, where it was put (USPosition, USSize).
   const uint32_t hints[18] = {1 | 2, 0, 0, AScreen->width_in_pixels, height};
   xcb_change_property(AConnection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
