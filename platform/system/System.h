@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+class QByteArray;
 class QKeyEvent;
 class QWidget;
 
@@ -26,13 +27,20 @@ void DropPages(void* AFirst, std::size_t ALength);
 // first press after a release that reached none of our windows (the window that took the press
 // closed before the key came up); the system's own key state tells the two apart.
 bool RepeatsHeldKey(const QKeyEvent& AEvent);
+// Whether a native event of a window tells that the window system gave it the keyboard. Under X11
+// the toolkit passes such a keyboard on to a modal window that blocks it, and its own events
+// never tell the window below; elsewhere the window below hears of it as a focus event.
+bool KeyboardArrives(const QByteArray& AEventType, const void* AMessage);
 // The end of a closed top-level window whose form is gone: hidden now, freed once the event that
 // freed the form is done. On Windows its native window outlives it by a moment longer: a window
 // manager (under Wine) may still offer it the keyboard, which Wine then passes on to the window
 // that is active now; offered to a window already gone, the keyboard would go nowhere. What a
 // screen reader asks of it meanwhile is answered as gone.
 void EndTopLevelWindow(QWidget* AWindow);
-// A window minimised by whatever means can always be brought back by the user: the system's
-// taskbar shows every program's windows (Windows). Not so under X11, where a window manager may
-// minimise windows that offer no minimise and have no taskbar or panel to restore them from.
+// Whether a window minimised by whatever means can be brought back by the user now. On Windows
+// always: the taskbar shows every program's windows. Under X11 only while the desktop shows a
+// dock, panel or taskbar: a window manager may minimise windows that offer no minimise (openbox
+// draws the button on every frame), and with nothing to restore them from the user would be left
+// with an empty screen. Under Wayland the compositor's shell, which alone minimises, has the way
+// back.
 bool MinimisedWindowsStayReachable();

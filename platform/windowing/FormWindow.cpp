@@ -38,8 +38,24 @@ void FormWindow::showEvent(QShowEvent* AEvent) {
 }
 
 bool FormWindow::eventFilter(QObject* AObject, QEvent* AEvent) {
-  if (AObject == watched_ && AEvent->type() == QEvent::FocusIn) BringUpModalWindowOver(this, true);
+  if (AObject != watched_) return QWidget::eventFilter(AObject, AEvent);
+  if (AEvent->type() == QEvent::FocusIn) BringUpModalWindowOver(this, true);
+  // Back on the screen (restored by a taskbar, which may hand the keyboard straight to the modal
+  // window), or on it while the modal window is minimised (a window manager that minimises a
+  // dialog alone leaves its owner up, shut out, and activating the owner does not bring the
+  // dialog back): the modal window comes up with it. Any other exposure (another program's window
+  // moved off this one) leaves the stacking alone.
+  if (AEvent->type() == QEvent::Expose) {
+    const bool back = watched_->isExposed() && !onScreen_;
+    onScreen_ = watched_->isExposed();
+    if (back || (onScreen_ && ModalWindowMinimisedOver(this))) BringUpModalWindowOver(this, false);
+  }
   return QWidget::eventFilter(AObject, AEvent);
+}
+
+bool FormWindow::nativeEvent(const QByteArray& AEventType, void* AMessage, qintptr* AResult) {
+  if (host_ && KeyboardArrives(AEventType, AMessage)) BringUpModalWindowOver(this, true);
+  return QWidget::nativeEvent(AEventType, AMessage, AResult);
 }
 
 void FormWindow::StatesRequested(Qt::WindowState AState) {

@@ -23,9 +23,11 @@ protected:
   void keyReleaseEvent(QKeyEvent* AEvent) override;
   void showEvent(QShowEvent* AEvent) override;
   void changeEvent(QEvent* AEvent) override;
-  // The window system's keyboard reaching this window while a modal window is up (a pager
-  // activating it, a click through the window manager): the modal window comes back over it.
+  // The window system's keyboard reaching this window, or the window coming back on the screen,
+  // while a modal window is up (a pager or taskbar activating it, a click through the window
+  // manager): the modal window comes back over it.
   bool eventFilter(QObject* AObject, QEvent* AEvent) override;
+  bool nativeEvent(const QByteArray& AEventType, void* AMessage, qintptr* AResult) override;
 
 private:
   // A window of fixed size asked to fill the screen (the maximise button of a frame that the
@@ -36,6 +38,7 @@ private:
 
   WindowHost* host_;
   QPointer<QWindow> watched_;
+  bool onScreen_ = false;  // exposed, as last heard
   bool sizeFreed_ = false;
   bool spaceDown_ = false;  // Space presses on the way up, as on a button
 };

@@ -21,6 +21,11 @@ bool ShutOutByModalWindow(const QWidget* AWidget) {
   return BlockingModalWindow(AWidget->window()->windowHandle()) != nullptr;
 }
 
+bool ModalWindowMinimisedOver(const QWidget* AWindow) {
+  const QWindow* blocking = BlockingModalWindow(AWindow->windowHandle());
+  return blocking && (blocking->windowStates() & Qt::WindowMinimized);
+}
+
 void BringUpModalWindowOver(QWidget* AWindow, bool AActivate) {
   QWindow* blocking = BlockingModalWindow(AWindow->windowHandle());
   if (!blocking) return;

@@ -7,6 +7,9 @@ class QWidget;
 // comes through the accessibility interfaces.
 bool ShutOutByModalWindow(const QWidget* AWidget);
 
+// AWindow lies under a modal window that is minimised.
+bool ModalWindowMinimisedOver(const QWidget* AWindow);
+
 // AWindow lies under a modal window: that one comes back if minimised and up over it, with the
 // keyboard when AActivate. The window that holds the live step is never out of reach.
 void BringUpModalWindowOver(QWidget* AWindow, bool AActivate);

@@ -3,11 +3,16 @@
 # client raising the main window over the new-task dialog does not hide the dialog: it comes back
 # on top and takes the next click. Under real window managers (metacity, then openbox, which
 # draws a minimise button on every frame and minimises a dialog's owners with it) a window whose
-# definition has no minimise button comes back by itself with the keyboard when minimised, as a
-# pager or that button does: the login (with no taskbar nothing else would bring it back), the
-# new-task dialog and a message box; a progress dialog minimised mid-run leaves the message box
-# after it and the main window up. Each run is then finished by clicks and keys and ends with
-# status 0.
+# definition has no minimise button, minimised as a pager or that button does, comes back by
+# itself with the keyboard where the desktop has no taskbar (nothing else would bring it back):
+# the login, the new-task dialog and a message box; a progress dialog minimised mid-run leaves the
+# message box after it and the main window up. In two more runs a taskbar starts once the login
+# is up, first a dock window, then a window that only keeps the top edge clear (as a panel the
+# window manager draws itself shows): then a minimise is the user's choice and stays (a dialog's
+# with its owner's; metacity leaves the owner up, and then the owner's modal rule holds) until
+# the taskbar brings back what it lists, and the window has the keyboard again; once the taskbar
+# has ended, the progress dialog minimised leaves the run within reach again. Each run is then finished by
+# clicks and keys and ends with status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
@@ -26,20 +31,108 @@ expect_back() {  # id, what
     rw_is_viewable "$1" && return 0
     sleep 0.1
   done
-  rw_shot "$wm-$2"
-  rw_fail "$wm: $2 did not come back"
+  rw_shot "$wm-$panel-$2"
+  rw_fail "$wm ($panel): $2 did not come back"
 }
 
-# No window manager: the main window raised over the dialog by another client.
+# Starts the window manager and waits until it manages windows: openbox marks the screen as its
+# own before it takes them on, and a window mapped in between is never managed. Its client list
+# comes after.
+start_wm() {  # name
+  local until=$((SECONDS + RW_DEADLINE))
+  xprop -root -remove _NET_CLIENT_LIST 2>/dev/null || true  # the one of the manager before
+  rw_start_wm "$1"
+  until xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; do
+    ((SECONDS <= until)) || rw_fail "$1 did not start managing windows"
+    sleep 0.05
+  done
+}
+
+# Starts the taskbar stand-in (dock or edge) and waits until its window is up.
+start_taskbar() {  # kind
+  coproc TASKBAR { exec "${VEXLOR_TASKBAR:?taskbar helper}" "$1"; }
+  RW_PIDS+=("$TASKBAR_PID")
+  read -r -t "$RW_DEADLINE" -u "${TASKBAR[0]}" taskbar || rw_fail "$wm: the taskbar did not come up"
+}
+
+# Ends the taskbar and waits until its window is gone.
+end_taskbar() {
+  local pid=$TASKBAR_PID until=$((SECONDS + RW_DEADLINE))
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  while xwininfo -id "$taskbar" >/dev/null 2>&1; do
+    ((SECONDS <= until)) || rw_fail "$wm: the taskbar's window outlived it"
+    sleep 0.05
+  done
+  taskbar=
+}
+
+# Minimises a window as rw_minimise does, with the structure events of its owner recorded too
+# (openbox minimises a dialog's owners with it).
+minimise() {  # id
+  owner=$(rw_transient_for "$1")
+  if [ -n "$owner" ]; then
+    stdbuf -oL xev -id "$owner" -event structure >"$RW_TMP/events-$owner" 2>&1 &
+    RW_PIDS+=($!)
+  fi
+  rw_minimise "$1"
+}
+
+# A window minimised with minimise. With no taskbar it must come back by itself with the
+# keyboard. With one it must stay down, and its owner with it, where the window manager took both
+# down (where it left the owner up, the owner's own rule for its modal window holds): the window
+# manager has marked it Iconic, and the program has answered pings sent after it went down, so it
+# has made up its mind (two in turn: what it queues in answer to one batch of events runs before
+# it reads the next). The taskbar then brings back what it lists (the owner, where there is one),
+# and the window is up again with the keyboard, over its owner.
+minimised() {  # id, what, screenshot name
+  if [ -z "$taskbar" ]; then
+    rw_expect_back_active "$1" "$wm: $2"
+    return
+  fi
+  local until=$((SECONDS + RW_DEADLINE)) window
+  until rw_went_down "$1"; do
+    ((SECONDS <= until)) || rw_fail "$wm ($panel): the window manager did not minimise $2"
+    sleep 0.05
+  done
+  "$VEXLOR_TASKBAR" ping "$1" || rw_fail "$wm ($panel): the program did not answer after $2 was minimised"
+  if [ -z "$owner" ] || rw_went_down "$owner"; then
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' || rw_fail "$wm ($panel): $2 is not marked minimised"
+    for window in "$1" $owner; do
+      if rw_is_viewable "$window" || grep -q '^MapNotify' "$RW_TMP/events-$window"; then
+        rw_shot "$wm-$panel-$3"
+        rw_fail "$wm ($panel): $2 came back by itself after the user minimised it"
+      fi
+    done
+  fi
+  rw_shot "$wm-$panel-$3-minimised"
+  xdotool windowactivate "${owner:-$1}"
+  rw_expect_back_active "$1" "$wm ($panel): $2"
+  [ -z "$owner" ] || until rw_above "$1" "$owner"; do
+    ((SECONDS <= until + RW_DEADLINE)) || rw_fail "$wm ($panel): $2 came back under its owner"
+    sleep 0.05
+  done
+}
+
 rw_launch "$app"
 login=$(rw_wait_window "登录")
 rw_click "$login" 94 195  # 登录
 main=$(rw_wait_window "朗岳分班示范")
 rw_click "$main" 240 46  # 新建任务
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+# No window manager: the main window raised over the dialog by another client, which leaves the
+# stacking alone; once the main window takes the keyboard, the dialog comes up over it.
 xdotool windowraise "$main"
 sleep 0.5
 rw_shot "none-main-raised"
+xdotool windowfocus "$main"
+focused=$SECONDS
+# The server's own stacking, topmost first: with no window manager there is no client list.
+until xwininfo -root -children | grep -o -m1 -E "$(printf '0x%x|0x%x' "$task" "$main")" |
+  grep -qx "$(printf '0x%x' "$task")"; do
+  ((SECONDS - focused <= RW_DEADLINE)) || rw_fail "no window manager: the dialog stayed under its owner with the keyboard"
+  sleep 0.05
+done
 rw_watch_progress "导入"
 rw_click "$task" 528 19  # 导入名单, where the dialog must be on top again
 rw_await_progress "导入" import
@@ -49,56 +142,70 @@ rw_close "$main"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "no window manager: exit status after closing the main window"
 
+
+# Openbox without its iconify animation: while it plays, a window brought back is mapped and
+# active but its frame still grows from the taskbar, and a click meant for it may land outside.
+mkdir -p "$RW_TMP/.config/openbox"
+sed 's|<animateIconify>yes</animateIconify>|<animateIconify>no</animateIconify>|' /etc/xdg/openbox/rc.xml \
+  >"$RW_TMP/.config/openbox/rc.xml"
+
+taskbar=
 for wm in metacity openbox; do
-  rw_start_wm "$wm"
+  start_wm "$wm"
   wm_pid=${RW_PIDS[-1]}
-  rw_launch "$app"
-  login=$(rw_wait_window "登录")
-  rw_minimise "$login"
-  rw_expect_back_active "$login" "$wm: the login"
-  rw_shot "$wm-login-back"
-  rw_click "$login" 94 195  # 登录
-  main=$(rw_wait_window "朗岳分班示范")
-  rw_click "$main" 240 46  # 新建任务
-  task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-  rw_minimise "$task"
-  rw_expect_back_active "$task" "$wm: the new-task dialog"
-  rw_watch_progress "导入"
-  rw_click "$task" 528 19  # 导入名单
-  rw_await_progress "导入" import
-  rw_click "$task" 475 402  # 创建分班任务
+  for panel in none dock edge; do
+    rw_launch "$app"
+    login=$(rw_wait_window "登录")
+    # Started after the program: the desktop is judged at each minimise, not once.
+    [ "$panel" = none ] || start_taskbar "$panel"
+    minimise "$login"
+    minimised "$login" "the login" login
+    rw_shot "$wm-$panel-login-back"
+    rw_click "$login" 94 195  # 登录
+    main=$(rw_wait_window "朗岳分班示范")
+    rw_click "$main" 240 46  # 新建任务
+    task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+    minimise "$task"
+    minimised "$task" "the new-task dialog" task
+    rw_watch_progress "导入"
+    rw_click "$task" 528 19  # 导入名单
+    rw_await_progress "导入" import
+    rw_click "$task" 475 402  # 创建分班任务
 
-  box=$(rw_wait_window "提示")
-  rw_minimise "$box"
-  rw_expect_back_active "$box" "$wm: the message box"
-  rw_shot "$wm-box-back"
-  rw_key Return  # 确定, to the box that has the keyboard again
-  rw_wait_unmapped "$box" "the message box"
+    box=$(rw_wait_window "提示")
+    minimise "$box"
+    minimised "$box" "the message box" box
+    rw_shot "$wm-$panel-box-back"
+    rw_key Return  # 确定, to the box that has the keyboard again
+    rw_wait_unmapped "$box" "the message box"
 
-  # The placement progress minimised: the box after it, and the main window, are there to answer.
-  rw_click "$main" 572 46  # 一键分班
-  progress=$(rw_wait_window "正在分班")
-  xdotool windowminimize "$progress" 2>/dev/null || true
-  box=$(rw_wait_window "提示")
-  expect_back "$box" "the message box after a minimised progress"
-  expect_back "$main" "the main window under the message box"
-  rw_shot "$wm-after-placement"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
-  rw_key Return  # 确定
-  rw_wait_unmapped "$box" "the message box"
+    # Once the taskbar has gone, a minimise is undone again.
+    [ -z "$taskbar" ] || end_taskbar
+    # The placement progress minimised: the box after it, and the main window, are there to answer.
+    rw_click "$main" 572 46  # 一键分班
+    progress=$(rw_wait_window "正在分班")
+    xdotool windowminimize "$progress" 2>/dev/null || true
+    box=$(rw_wait_window "提示")
+    expect_back "$box" "the message box after a minimised progress"
+    expect_back "$main" "the main window under the message box"
+    rw_shot "$wm-$panel-after-placement"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    rw_key Return  # 确定
+    rw_wait_unmapped "$box" "the message box"
 
-  rw_click "$main" 636 46  # 导出结果
-  preview=$(rw_wait_window "FM结果Excel")
-  rw_click "$preview" 857 582  # 关闭
-  rw_wait_unmapped "$preview" "the preview"
-  box=$(rw_wait_window "提示")
-  rw_key Return  # 确定
-  rw_wait_unmapped "$box" "the end message"
-  rw_wait_window "提示" >/dev/null
-  rw_key n  # 否(N)
-  rw_wait_exit
-  rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"
+    rw_click "$main" 636 46  # 导出结果
+    preview=$(rw_wait_window "FM结果Excel")
+    rw_click "$preview" 857 582  # 关闭
+    rw_wait_unmapped "$preview" "the preview"
+    box=$(rw_wait_window "提示")
+    rw_key Return  # 确定
+    rw_wait_unmapped "$box" "the end message"
+    rw_wait_window "提示" >/dev/null
+    rw_key n  # 否(N)
+    rw_wait_exit
+    rw_expect_eq "$RW_STATUS" 0 "$wm ($panel): exit status at the end of the demo"
+  done
   kill "$wm_pid"
   wait "$wm_pid" 2>/dev/null || true
 done
-echo "wm-minimise: the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach under metacity and openbox"
+echo "wm-minimise: under metacity and openbox, the login, the new-task dialog, a message box and a progress dialog minimised left the run within reach with no taskbar; the first three stayed minimised while a dock or a kept edge was up, until the taskbar brought them back"

@@ -8,9 +8,11 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cstdlib>
 
+#include "DesktopPanel.h"
 #include "DisplayCheck.h"
 
 namespace {
@@ -55,9 +57,58 @@ void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MAD
 // The display server marks repeats itself: a lost release leaves nothing held.
 bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 
+namespace {
+// WM_TAKE_FOCUS on the toolkit's connection, asked of the server once.
+xcb_atom_t TakeFocusAtom() {
+  static const xcb_atom_t atom = [] {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return xcb_atom_t(XCB_ATOM_NONE);
+    const char name[] = "WM_TAKE_FOCUS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+  }();
+  return atom;
+}
+}  // namespace
+
+bool KeyboardArrives(const QByteArray& AEventType, const void* AMessage) {
+  if (AEventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(AMessage);
+  switch (event->response_type & ~0x80) {
+    case XCB_FOCUS_IN: {
+      // The pointer's own comings and goings and a grab's start or end are not the keyboard's.
+      const auto* focus = static_cast<const xcb_focus_in_event_t*>(AMessage);
+      return focus->mode != XCB_NOTIFY_MODE_GRAB && focus->mode != XCB_NOTIFY_MODE_UNGRAB &&
+             focus->detail != XCB_NOTIFY_DETAIL_POINTER;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      // A window manager offers the window the keyboard (activated from a taskbar, say).
+      const auto* message = static_cast<const xcb_client_message_event_t*>(AMessage);
+      return message->format == 32 && message->data.data32[0] != XCB_ATOM_NONE &&
+             message->data.data32[0] == TakeFocusAtom();
+    }
+    default:
+      return false;
+  }
+}
+
 void EndTopLevelWindow(QWidget* AWindow) {
   AWindow->hide();
   AWindow->deleteLater();
 }
 
-bool MinimisedWindowsStayReachable() { return false; }
+bool MinimisedWindowsStayReachable() {
+  // Under Wayland the compositor minimises and its shell keeps the way back. A client is told
+  // neither that it was minimised (the toolkit's window state never says so there) nor what else
+  // is on the desktop.
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return true;
+  // Asked at each minimise: a panel may have started, or ended, since the last. The offscreen
+  // platform has the X11 interface too, with no connection behind it.
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  return connection && X11DesktopHasPanel(connection);
+}

@@ -67,6 +67,8 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent) {
   return AEvent.isAutoRepeat() && Keys().DownBefore(AEvent.nativeVirtualKey());
 }
 
+bool KeyboardArrives(const QByteArray&, const void*) { return false; }
+
 void EndTopLevelWindow(QWidget* AWindow) {
   AWindow->hide();
   QTimer::singleShot(1000, AWindow, &QObject::deleteLater);
