@@ -38,8 +38,9 @@ check_screen() {
     rw_wait_exit
     rw_expect_eq "$RW_STATUS" 0 "exit status"
     size_of() { grep "^$1|" "$RW_TMP/windows" | head -n1 | cut -d'|' -f2; }
-    rw_expect_eq "$(size_of 朗岳分班示范)" "$(rw_scaled 974)x$(rw_scaled 635)" "main window at $1, factor $2 lowered to $3"
-    rw_expect_eq "$(size_of FM结果Excel)" "$(rw_scaled 1051)x$(rw_scaled 726)" "preview at $1, factor $2 lowered to $3"
+    scaled_size() { read -r w h <<<"${RW_SIZE[$1]}"; echo "$(rw_scaled "$w")x$(rw_scaled "$h")"; }
+    rw_expect_eq "$(size_of "$RW_MAIN")" "$(scaled_size "$RW_MAIN")" "main window at $1, factor $2 lowered to $3"
+    rw_expect_eq "$(size_of "$RW_PREVIEW")" "$(scaled_size "$RW_PREVIEW")" "preview at $1, factor $2 lowered to $3"
     echo "scaling: $1 at $2 runs at $3; $(wc -l <"$RW_TMP/windows") windows on the screen:"
     sed 's/^/  /; s/|/ /g' "$RW_TMP/windows"
   )
