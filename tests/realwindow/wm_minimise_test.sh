@@ -10,7 +10,7 @@
 # status 0.
 # Usage: wm_minimise_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
+source "$(dirname "$0")/demo_walk.sh"  # the route, rw_watch_progress, rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/wm-minimise
 rm -rf "$RW_SHOTS"
@@ -21,11 +21,7 @@ rw_start_x
 
 # Waits until the window is viewable again.
 expect_back() {  # id, what
-  local i
-  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-    rw_is_viewable "$1" && return 0
-    sleep 0.1
-  done
+  rw_until rw_is_viewable "$1" && return 0
   rw_shot "$wm-$2"
   rw_fail "$wm: $2 did not come back"
 }
@@ -33,15 +29,15 @@ expect_back() {  # id, what
 # No window manager: the main window raised over the dialog by another client.
 rw_launch "$app"
 login=$(rw_wait_window "登录")
-rw_click "$login" 94 195  # 登录
+rw_press "$login" "$RW_LOGIN/登录"
 main=$(rw_wait_window "朗岳分班示范")
-rw_click "$main" 240 46  # 新建任务
+rw_press "$main" "$RW_MAIN/新建任务"
 task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
 xdotool windowraise "$main"
-sleep 0.5
+rw_settle "$main"
 rw_shot "none-main-raised"
 rw_watch_progress "导入"
-rw_click "$task" 528 19  # 导入名单, where the dialog must be on top again
+rw_press "$task" "$RW_TASK/导入名单", where the dialog must be on top again
 rw_await_progress "导入" import
 rw_key Escape  # 取消
 rw_wait_unmapped "$task" "the new-task dialog"
@@ -57,16 +53,16 @@ for wm in metacity openbox; do
   rw_minimise "$login"
   rw_expect_back_active "$login" "$wm: the login"
   rw_shot "$wm-login-back"
-  rw_click "$login" 94 195  # 登录
+  rw_press "$login" "$RW_LOGIN/登录"
   main=$(rw_wait_window "朗岳分班示范")
-  rw_click "$main" 240 46  # 新建任务
+  rw_press "$main" "$RW_MAIN/新建任务"
   task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
   rw_minimise "$task"
   rw_expect_back_active "$task" "$wm: the new-task dialog"
   rw_watch_progress "导入"
-  rw_click "$task" 528 19  # 导入名单
+  rw_press "$task" "$RW_TASK/导入名单"
   rw_await_progress "导入" import
-  rw_click "$task" 475 402  # 创建分班任务
+  rw_press "$task" "$RW_TASK/创建分班任务"
 
   box=$(rw_wait_window "提示")
   rw_minimise "$box"
@@ -76,20 +72,20 @@ for wm in metacity openbox; do
   rw_wait_unmapped "$box" "the message box"
 
   # The placement progress minimised: the box after it, and the main window, are there to answer.
-  rw_click "$main" 572 46  # 一键分班
+  rw_press "$main" "$RW_MAIN/一键分班"
   progress=$(rw_wait_window "正在分班")
   xdotool windowminimize "$progress" 2>/dev/null || true
   box=$(rw_wait_window "提示")
   expect_back "$box" "the message box after a minimised progress"
   expect_back "$main" "the main window under the message box"
   rw_shot "$wm-after-placement"
-  xdotool windowactivate --sync "$box" 2>/dev/null || true
+  rw_activate "$box"
   rw_key Return  # 确定
   rw_wait_unmapped "$box" "the message box"
 
-  rw_click "$main" 636 46  # 导出结果
+  rw_press "$main" "$RW_MAIN/导出结果"
   preview=$(rw_wait_window "FM结果Excel")
-  rw_click "$preview" 857 582  # 关闭
+  rw_press "$preview" "$RW_PREVIEW/关闭"
   rw_wait_unmapped "$preview" "the preview"
   box=$(rw_wait_window "提示")
   rw_key Return  # 确定
