@@ -18,17 +18,24 @@ rw_fail() {
 rw_helper() {  # name: a helper program of the build
   case $1 in
     reaper) echo "${VEXLOR_REAPER:-$VEXLOR_BUILD_DIR/tests/realwindow/reaper}" ;;
+    awaitpath) echo "${VEXLOR_AWAITPATH:-$VEXLOR_BUILD_DIR/tests/realwindow/awaitpath}" ;;
     *) echo "${VEXLOR_BUILD_DIR:?build folder}/tests/xwatch/$1" ;;
   esac
 }
 export VEXLOR_RUN_MARK=$RW_TMP
-"$(rw_helper reaper)" guard "$VEXLOR_RUN_MARK" "$BASHPID" || rw_fail "no reaper: $(rw_helper reaper)"
+rw_guarded=
+# Called before the test's first process starts (rw_start_x and rw_launch call it).
+rw_guard() {
+  [ -z "$rw_guarded" ] || return 0
+  "$(rw_helper reaper)" guard "$VEXLOR_RUN_MARK" "$BASHPID" || rw_fail "no reaper: $(rw_helper reaper)"
+  rw_guarded=$BASHPID
+}
 
 rw_cleanup() {
   local pid
   for pid in "${RW_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${RW_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
-  "$(rw_helper reaper)" sweep "$VEXLOR_RUN_MARK"
+  [ "$rw_guarded" != "$BASHPID" ] || "$(rw_helper reaper)" sweep "$VEXLOR_RUN_MARK"
   rm -rf "$RW_TMP"
 }
 trap rw_cleanup EXIT
@@ -52,6 +59,9 @@ rw_file_until() {  # file, check command...
 # The same on the window log.
 rw_until() { rw_file_until "$RW_LOG" "$@"; }
 
+# Waits for a file or socket to appear, or with --gone to go.
+rw_await_path() { "$(rw_helper awaitpath)" "$@" "$RW_DEADLINE"; }
+
 # The lines logged after a byte offset (0: all).
 rw_log_since() { tail -c +$((${1:-0} + 1)) "$RW_LOG"; }
 rw_log_size() { stat -c %s "$RW_LOG"; }
@@ -61,6 +71,7 @@ rw_log_size() { stat -c %s "$RW_LOG"; }
 # resets whenever its last client leaves, and a program connecting during the reset is refused.
 rw_start_x() {
   local display
+  rw_guard
   mkfifo "$RW_TMP/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" \
     2>"$RW_TMP/xvfb.log" &
@@ -75,6 +86,7 @@ rw_start_x() {
 
 # Starts a program in the background; its pid goes to RW_APP.
 rw_launch() {
+  rw_guard
   "$@" >"$RW_TMP/app.out" 2>"$RW_TMP/app.err" &
   RW_APP=$!
   RW_PIDS+=("$RW_APP")
