@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/realwindow/lib.sh"
 source "$root/tests/realwindow/demo_walk.sh"
 build=$(cd "${1:?build folder with app/VexlorFBDemo}" && pwd)
-export VEXLOR_BUILD_DIR=$build  # the progress windows are watched with its tests/xwatch/window_span
+export VEXLOR_BUILD_DIR=$build  # the progress windows are watched with its tests/xwatch/window_log
 runs=${2:-50}
 RW_DEADLINE=30
 unset RW_SHOTS

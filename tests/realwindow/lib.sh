@@ -15,12 +15,9 @@ rw_fail() {
 # Every process a test starts carries this run's mark and ends with the test: at its end
 # (rw_cleanup), or, when it is killed outright (a test runner's timeout), through the reaper's
 # guard, which waits outside the test's process tree for its shell to end.
-rw_helper() {  # name: a helper program of the build
-  case $1 in
-    reaper) echo "${VEXLOR_REAPER:-$VEXLOR_BUILD_DIR/tests/realwindow/reaper}" ;;
-    awaitpath) echo "${VEXLOR_AWAITPATH:-$VEXLOR_BUILD_DIR/tests/realwindow/awaitpath}" ;;
-    *) echo "${VEXLOR_BUILD_DIR:?build folder}/tests/xwatch/$1" ;;
-  esac
+rw_helper() {  # name of a helper program of tests/xwatch
+  local variable=VEXLOR_${1^^}
+  echo "${!variable:-${VEXLOR_BUILD_DIR:?build folder}/tests/xwatch/$1}"
 }
 export VEXLOR_RUN_MARK=$RW_TMP
 rw_guarded=
@@ -69,17 +66,20 @@ rw_log_size() { stat -c %s "$RW_LOG"; }
 # Starts Xvfb on a display number it picks itself (-displayfd) and exports DISPLAY, and the log of
 # its windows' events; RW_SCREEN sets its size (1280x1024x24). -noreset: by default the server
 # resets whenever its last client leaves, and a program connecting during the reset is refused.
+# The server's pid goes to RW_XVFB.
 rw_start_x() {
   local display
   rw_guard
   mkfifo "$RW_TMP/display"
   Xvfb -displayfd 3 -noreset -screen 0 "${RW_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$RW_TMP/display" \
     2>"$RW_TMP/xvfb.log" &
-  RW_PIDS+=($!)
+  RW_XVFB=$!
+  RW_PIDS+=("$RW_XVFB")
   read -r -t "$RW_DEADLINE" display <"$RW_TMP/display" || { cat "$RW_TMP/xvfb.log" >&2; rw_fail "Xvfb did not start"; }
   export DISPLAY=":$display"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  "$(rw_helper window_log)" >"$RW_LOG" 2>"$RW_TMP/window_log.err" &
+  : >"$RW_LOG"  # there before the waits look at it
+  "$(rw_helper window_log)" >>"$RW_LOG" 2>"$RW_TMP/window_log.err" &
   RW_PIDS+=($!)
   rw_until grep -q ' ready$' "$RW_LOG" || rw_fail "the window log did not start: $(cat "$RW_TMP/window_log.err")"
 }
@@ -87,7 +87,9 @@ rw_start_x() {
 # Starts a program in the background; its pid goes to RW_APP.
 rw_launch() {
   rw_guard
-  "$@" >"$RW_TMP/app.out" 2>"$RW_TMP/app.err" &
+  : >"$RW_TMP/app.out"
+  : >"$RW_TMP/app.err"
+  "$@" >>"$RW_TMP/app.out" 2>>"$RW_TMP/app.err" &
   RW_APP=$!
   RW_PIDS+=("$RW_APP")
 }
@@ -150,7 +152,7 @@ rw_activate() {  # id
 rw_settle() {  # id
   local serial
   serial=$("$(rw_helper window_settle)" "$1" "$RW_DEADLINE") || rw_fail "window $1 did not settle"
-  rw_until grep -q " pong 0 $serial\$" "$RW_LOG" || rw_fail "the window log did not see the settling of $1"
+  rw_until grep -q " settled $serial\$" "$RW_LOG" || rw_fail "the window log did not see the settling of $1"
 }
 
 # Minimises a window through the window manager, as a pager or a title-bar button does. The log

@@ -3,7 +3,8 @@
 // window manager's active window and WM_STATE, and answers to pings. The server queues the events
 // however busy the machine is, so a window up for a moment is never missed; nothing is polled.
 // Lines: "MS map ID CAPTION", "MS unmap ID CAPTION", "MS gone ID CAPTION", "MS name ID CAPTION",
-// "MS focus ID", "MS active ID", "MS state ID N", "MS wm ID", "MS pong ID SERIAL"; MS counts from
+// "MS focus ID", "MS active ID", "MS state ID N", "MS wm ID", "MS pong ID SERIAL", "MS settled
+// SERIAL" (window_settle's last word); MS counts from
 // the start, ids are decimal as xdotool prints them. Ends with the X server, or with its parent.
 // Usage: window_log
 #include <sys/prctl.h>
@@ -23,7 +24,7 @@ namespace {
 const auto start = xwatch::Clock::now();
 xcb_connection_t* connection;
 xcb_window_t root;
-xcb_atom_t netName, netActive, wmState, netWmCheck, protocols, ping;
+xcb_atom_t netName, netActive, wmState, netWmCheck, protocols, ping, settled;
 
 struct Window {
   std::string caption;
@@ -118,6 +119,7 @@ void PropertyChanged(const xcb_property_notify_event_t* AEvent) {
     if (AEvent->atom == netActive) Line("active %u", Cardinal(root, netActive));
     if (AEvent->atom == netWmCheck && AEvent->state == XCB_PROPERTY_NEW_VALUE)
       Line("wm %u", Cardinal(root, netWmCheck));
+    if (AEvent->atom == settled) Line("settled %u", Cardinal(root, settled));
     return;
   }
   if (AEvent->atom == wmState) Line("state %u %u", AEvent->window, Cardinal(AEvent->window, wmState));
@@ -185,9 +187,11 @@ int main() {
   netWmCheck = xwatch::Atom(connection, "_NET_SUPPORTING_WM_CHECK");
   protocols = xwatch::Atom(connection, "WM_PROTOCOLS");
   ping = xwatch::Atom(connection, "_NET_WM_PING");
+  settled = xwatch::Atom(connection, "_VEXLOR_SETTLED");
 
-  const uint32_t mask =
-      XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+  // Structure too: answers to pings come to those who select it on the root (Qt's, at least).
+  const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                        XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
   // What was there before: top-level windows, and clients inside window-manager frames.
   xcb_query_tree_reply_t* tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);

@@ -3,7 +3,7 @@
 // program answers, then the window manager again (for what the program asked of it meanwhile).
 // Each goes after what came before it in their event queues, so a check that something did NOT
 // happen (a window still up after Alt+F4, a dialog still above its raised owner) can look then.
-// Prints the serial of its pings; window_log logs "pong 0 SERIAL" after all their effects.
+// Prints the serial of its pings; window_log logs "settled SERIAL" after all their effects.
 // Usage: window_settle WINDOW_ID [TIMEOUT_S]
 #include <poll.h>
 #include <sys/prctl.h>
@@ -77,8 +77,9 @@ int main(int argc, char** argv) {
   const xcb_atom_t protocols = xwatch::Atom(connection, "WM_PROTOCOLS");
   const xcb_atom_t ping = xwatch::Atom(connection, "_NET_WM_PING");
 
-  // The program's answer to a ping comes to the root window; the window manager's to the probe.
-  const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  // The answer to a ping comes to the root window (Qt sends it to the root's structure selectors,
+  // others to its substructure's); the window manager's to the probe.
+  const uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &rootMask);
   const xcb_window_t probe = xcb_generate_id(connection);
   const uint32_t probeMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -108,10 +109,11 @@ int main(int argc, char** argv) {
            event->data.data32[0] == ping && event->data.data32[1] == serial;
   });
   if (windowManager) SyncWindowManager(probe, extents, request);
-  // Last, a line for window_log ("pong 0 SERIAL"): the events of all the above are logged before it.
-  message.window = root;
-  message.data.data32[2] = 0;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, reinterpret_cast<const char*>(&message));
+  // Last, a line for window_log ("settled SERIAL"): the events of all the above are logged before it.
+  const xcb_atom_t settled = xwatch::Atom(connection, "_VEXLOR_SETTLED");
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, settled, XCB_ATOM_CARDINAL, 32, 1, &serial);
+  // A round trip before going: the server may drop what a client sent just before it hung up.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   xcb_disconnect(connection);
   std::printf("%u\n", serial);
   return 0;
