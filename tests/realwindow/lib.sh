@@ -148,12 +148,14 @@ rw_activate() {  # id
 }
 
 # Returns once the window manager and the program have dealt with everything sent before: a
-# check that something did not happen can look then.
-rw_settle() {  # id
+# check that something did not happen can look then. rw_settled only says whether it could (not
+# when the window is gone).
+rw_settled() {  # id
   local serial
-  serial=$("$(rw_helper window_settle)" "$1" "$RW_DEADLINE") || rw_fail "window $1 did not settle"
+  serial=$("$(rw_helper window_settle)" "$1" "$RW_DEADLINE" 2>>"$RW_TMP/settle.err") || return 1
   rw_until grep -q " settled $serial\$" "$RW_LOG" || rw_fail "the window log did not see the settling of $1"
 }
+rw_settle() { rw_settled "$1" || rw_fail "window $1 did not settle: $(tail -n1 "$RW_TMP/settle.err")"; }
 
 # Minimises a window through the window manager, as a pager or a title-bar button does. The log
 # tells whether it was taken off the screen even when it is back before anyone could look.
@@ -201,7 +203,8 @@ rw_wait_exit() {
   deadline=$!
   wait -n -p ended "$RW_APP" "$deadline" || status=$?
   [ "$ended" = "$RW_APP" ] || rw_fail "the program did not end within ${RW_DEADLINE}s"
-  kill "$deadline" 2>/dev/null || true
+  # SIGKILL: a shell child sent SIGTERM before its exec would run the test's EXIT trap.
+  kill -KILL "$deadline" 2>/dev/null || true
   wait "$deadline" 2>/dev/null || true
   RW_STATUS=$status
 }

@@ -37,8 +37,9 @@ xdotool windowraise "$main"
 rw_settle "$main"
 rw_shot "none-main-raised"
 rw_watch_progress "导入"
-rw_press "$task" "$RW_TASK/导入名单", where the dialog must be on top again
+rw_press "$task" "$RW_TASK/导入名单"  # where the dialog must be on top again
 rw_await_progress "导入" import
+rw_wait_focus "$task" "the new-task dialog after the import"
 rw_key Escape  # 取消
 rw_wait_unmapped "$task" "the new-task dialog"
 rw_close "$main"
@@ -68,6 +69,7 @@ for wm in metacity openbox; do
   rw_minimise "$box"
   rw_expect_back_active "$box" "$wm: the message box"
   rw_shot "$wm-box-back"
+  rw_wait_focus "$box" "$wm: the message box"
   rw_key Return  # 确定, to the box that has the keyboard again
   rw_wait_unmapped "$box" "the message box"
 
@@ -80,6 +82,7 @@ for wm in metacity openbox; do
   expect_back "$main" "the main window under the message box"
   rw_shot "$wm-after-placement"
   rw_activate "$box"
+  rw_wait_focus "$box" "$wm: the message box after the placement"
   rw_key Return  # 确定
   rw_wait_unmapped "$box" "the message box"
 
@@ -88,9 +91,11 @@ for wm in metacity openbox; do
   rw_press "$preview" "$RW_PREVIEW/关闭"
   rw_wait_unmapped "$preview" "the preview"
   box=$(rw_wait_window "提示")
+  rw_wait_focus "$box" "$wm: the end message"
   rw_key Return  # 确定
   rw_wait_unmapped "$box" "the end message"
-  rw_wait_window "提示" >/dev/null
+  box=$(rw_wait_window "提示")
+  rw_wait_focus "$box" "$wm: the replay question"
   rw_key n  # 否(N)
   rw_wait_exit
   rw_expect_eq "$RW_STATUS" 0 "$wm: exit status at the end of the demo"

@@ -28,7 +28,7 @@ rw_step_shot() {
   rm -f "$shot"
   for ((i = 0; i < 10; i++)); do
     shown=$(rw_last active)
-    rw_is_viewable "$shown" && rw_settle "$shown" || continue
+    rw_is_viewable "$shown" && rw_settled "$shown" || continue
     timeout 10 import -window "$shown" "$RW_TMP/shot.png" 2>/dev/null || continue
     [ -f "$shot" ] && [ "$(compare -metric AE "$shot" "$RW_TMP/shot.png" null: 2>&1)" = 0 ] && return 0
     mv "$RW_TMP/shot.png" "$shot"

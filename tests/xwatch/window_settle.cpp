@@ -4,6 +4,7 @@
 // Each goes after what came before it in their event queues, so a check that something did NOT
 // happen (a window still up after Alt+F4, a dialog still above its raised owner) can look then.
 // Prints the serial of its pings; window_log logs "settled SERIAL" after all their effects.
+// Status 3 when the window is gone (or goes before the program answers).
 // Usage: window_settle WINDOW_ID [TIMEOUT_S]
 #include <poll.h>
 #include <sys/prctl.h>
@@ -101,10 +102,24 @@ int main(int argc, char** argv) {
   message.data.data32[0] = ping;
   message.data.data32[1] = serial;
   message.data.data32[2] = window;
+  // A window destroyed meanwhile answers nothing: its end is heard instead.
+  const uint32_t windowMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  const xcb_void_cookie_t watched =
+      xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &windowMask);
+  if (xcb_generic_error_t* error = xcb_request_check(connection, watched)) {
+    std::free(error);
+    std::fprintf(stderr, "window_settle: no window %u\n", window);
+    return 3;
+  }
   xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
   Await("the program", [&](xcb_generic_event_t* AEvent) {
     const auto* event = reinterpret_cast<xcb_client_message_event_t*>(AEvent);
+    if ((AEvent->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+        reinterpret_cast<xcb_destroy_notify_event_t*>(AEvent)->window == window) {
+      std::fprintf(stderr, "window_settle: the window is gone\n");
+      std::exit(3);
+    }
     return (AEvent->response_type & 0x7f) == XCB_CLIENT_MESSAGE && event->type == protocols &&
            event->data.data32[0] == ping && event->data.data32[1] == serial;
   });
