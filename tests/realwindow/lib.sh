@@ -97,17 +97,18 @@ rw_launch() {
 # The ids of the mapped windows with exactly this caption, the last mapped last ("" for any
 # caption: every mapped window with one).
 rw_mapped_ids() {
-  awk -v want="$1" -v any="${1:-any}" '
+  awk -v want="$1" '
     $2 == "map" || $2 == "unmap" || $2 == "gone" || $2 == "name" {
       caption = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", caption); name[$3] = caption
       if ($2 == "map") { up[$3] = ++order } else if ($2 != "name") { delete up[$3] } }
-    END { for (id in up) if (name[id] == want || (any == "any" && name[id] != "")) print up[id], id }' "$RW_LOG" |
+    END { for (id in up) if (name[id] == want || (want == "" && name[id] != "")) print up[id], id }' "$RW_LOG" |
     sort -n | cut -d' ' -f2
 }
 rw_mapped_id() { rw_mapped_ids "$1" | tail -n1; }
 
-# Succeeds when a mapped window with this caption exists now.
+# Succeeds when a mapped window with this caption exists now (as far as the log has heard).
 rw_window_mapped() { [ -n "$(rw_mapped_id "$1")" ]; }
+# Succeeds when the window is mapped now (a minimised one is not: window managers unmap it).
 rw_is_viewable() { rw_mapped_ids "" | grep -qx "$1"; }
 
 # The program ended (a zombie not yet collected counts as ended).
