@@ -32,7 +32,7 @@ for ((run = 1; run <= runs; run++)); do
   if ((run == 1)); then after_first=$(kib VmRSS) peak_first=$(kib VmHWM); fi
 done
 after_last=$(kib VmRSS) peak_all=$(kib VmHWM)
-rw_click "$login" 263 195  # 取消
+rw_press "$login" "$RW_LOGIN/取消"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status after the last login was cancelled"
 
