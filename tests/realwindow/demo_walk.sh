@@ -63,6 +63,10 @@ rw_walk() {  # mouse or keys, run name, answer to the replay question, key that 
     IFS='|' read -r name caption control keys outcomes <<<"$step"
     id=$(rw_wait_window "$caption")
     [ "$mode" = mouse ] || rw_wait_focus "$id" "$run: window '$caption'"
+    # The program may still be inside the modal window that just closed (its nested event loop
+    # ends after that closing), with this step's control not yet enabled: the program has caught
+    # up once it answers a ping after it.
+    rw_settle "$id"
     [ "$caption" != "$RW_LOGIN" ] || ! rw_window_mapped "$RW_MAIN" || rw_fail "$run: the main window is visible behind the login"
     rw_step_shot "$run-$name"
     IFS=';' read -ra list <<<"$outcomes"

@@ -9,6 +9,8 @@ RW_TMP=$(mktemp -d)
 
 rw_fail() {
   echo "FAIL: $*" >&2
+  # What the X server said last (the window log, once there is one).
+  [ ! -s "${RW_LOG:-}" ] || { echo "--- windows, last events:" >&2; tail -n 12 "$RW_LOG" >&2; }
   exit 1
 }
 
