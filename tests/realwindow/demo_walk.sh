@@ -29,11 +29,16 @@ rw_answer_box() {  # step name, key, key function
 # caught every time; watched from before the action that opens it.
 rw_watch_progress() { rw_progress_caption=$1 rw_progress_since=$(rw_log_size); }
 
-# The first line of a kind after a byte offset for a window ("caption" or "id" FIELD).
-rw_progress_line() {  # since, kind, field, value
+# The first "map" line after a byte offset of a window with the caption (named so then or while
+# mapped), or the first line of another kind for a window id.
+rw_progress_line() {  # since, kind, "caption" or "id", value
   rw_log_since "$1" | awk -v kind="$2" -v field="$3" -v want="$4" '
-    $2 == kind { caption = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", caption)
-      if ((field == "caption" && caption == want) || (field == "id" && $3 == want)) { print; exit } }'
+    { caption = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", caption) }
+    field == "id" && $2 == kind && $3 == want { print; exit }
+    field == "caption" && $2 == "map" { shown[$3] = $0; name[$3] = caption }
+    field == "caption" && $2 == "name" { name[$3] = caption }
+    field == "caption" && $2 == "unmap" && name[$3] != want { delete shown[$3] }
+    field == "caption" && ($3 in shown) && name[$3] == want { print shown[$3]; exit }'
 }
 
 # Waits for the progress window to come and go (watched from now if no watch was started); with

@@ -24,7 +24,7 @@ namespace {
 const auto start = xwatch::Clock::now();
 xcb_connection_t* connection;
 xcb_window_t root;
-xcb_atom_t netName, netActive, wmState, netWmCheck, protocols, ping, settled;
+xcb_atom_t netName, utf8String, netActive, wmState, netWmCheck, protocols, ping, settled;
 
 struct Window {
   std::string caption;
@@ -55,11 +55,14 @@ uint32_t Cardinal(xcb_window_t AWindow, xcb_atom_t AProperty) {
   return value;
 }
 
+// A text property in UTF-8 or Latin-1 as it is; "" for other encodings (a program may set a
+// compound-text WM_NAME before its UTF-8 _NET_WM_NAME).
 std::string Text(xcb_window_t AWindow, xcb_atom_t AProperty) {
   xcb_get_property_reply_t* reply = xcb_get_property_reply(
       connection, xcb_get_property(connection, 0, AWindow, AProperty, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
   std::string text;
-  if (reply) text.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  if (reply && (reply->type == utf8String || reply->type == XCB_ATOM_STRING))
+    text.assign(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
   std::free(reply);
   return text;
 }
@@ -182,6 +185,7 @@ int main() {
   }
   root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   netName = xwatch::Atom(connection, "_NET_WM_NAME");
+  utf8String = xwatch::Atom(connection, "UTF8_STRING");
   netActive = xwatch::Atom(connection, "_NET_ACTIVE_WINDOW");
   wmState = xwatch::Atom(connection, "WM_STATE");
   netWmCheck = xwatch::Atom(connection, "_NET_SUPPORTING_WM_CHECK");
