@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/realwindow/lib.sh"
 source "$root/tests/realwindow/demo_walk.sh"
 build=$(cd "${1:?build folder with app/VexlorFBDemo}" && pwd)
-export VEXLOR_BUILD_DIR=$build  # the progress windows are watched with its tests/xwatch/window_span
+export VEXLOR_BUILD_DIR=$build  # the progress windows are watched with its tests/xwatch/window_log
 runs=${2:-50}
 RW_DEADLINE=30
 unset RW_SHOTS
@@ -32,7 +32,7 @@ for ((run = 1; run <= runs; run++)); do
   if ((run == 1)); then after_first=$(kib VmRSS) peak_first=$(kib VmHWM); fi
 done
 after_last=$(kib VmRSS) peak_all=$(kib VmHWM)
-rw_click "$login" 263 195  # 取消
+rw_press "$login" "$RW_LOGIN/取消"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status after the last login was cancelled"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The progress dialogs' pace under Wine, beside the Linux build: each dialog's time on the screen
-# (from its window's mapping to its going, watched from outside by tests/xwatch/window_span) against its
+# (from its window's mapping to its going, watched from outside by tests/xwatch/window_log) against its
 # nominal time, over several runs walked with the mouse and the keyboard on Xvfb under metacity.
 # Figures, not pass/fail; the goal is 0.85 to 1.3 times nominal. A window manager is needed: with
 # none, Wine waits two seconds at every hidden window for a window manager to answer.
@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tests/realwindow/lib.sh"
 source "$root/tests/realwindow/demo_walk.sh"
 source "$root/tests/windows/wine_lib.sh"
-build=$(cd "${1:?build folder with app/VexlorFBDemo and tests/xwatch/window_span}" && pwd)
+build=$(cd "${1:?build folder with app/VexlorFBDemo and tests/xwatch/window_log}" && pwd)
 runs=${2:-5}
 export VEXLOR_BUILD_DIR=$build VEXLOR_WINDOWS_EXE=${VEXLOR_WINDOWS_EXE:-$root/build-windows/VexlorFBDemo.exe}
 rw_need_windows_exe

@@ -1,6 +1,8 @@
-# The walk through one demo run with the mouse and the keyboard (sourced after lib.sh), shared by
-# the whole-demo test and the replay benchmark. With RW_SHOTS set, every step leaves a
-# screenshot there. Positions are the controls' centres in their windows.
+# The walk through one demo run along the route (route.sh), with the mouse or with the keyboard
+# alone (sourced after lib.sh): shared by the real-window walks, the Windows walk and the
+# benchmarks. With RW_SHOTS set, every step leaves a screenshot there. A key goes out only once
+# its window has the keyboard, so a focus lost after a modal window closes fails the walk.
+source "$(dirname "${BASH_SOURCE[0]}")/route.sh"
 
 rw_step=0
 rw_step_shot() {
@@ -9,85 +11,91 @@ rw_step_shot() {
   rw_shot "$(printf '%02d' "$rw_step")-$1"
 }
 
-# A message box (caption 提示) answered with a key: Return takes the default button (确定, or
-# 是(Y) on the question), n answers No. The key goes through rw_key, or the function named third.
-rw_answer_box() {
+# The answer to the replay question; a benchmark may replace it to time the next login.
+rw_replay_key() { rw_key "$1"; }
+
+# A message box answered with a key, through rw_key or the function named third.
+rw_answer_box() {  # step name, key, key function
   local box
-  box=$(rw_wait_window "提示")
+  box=$(rw_wait_window "$RW_BOX")
+  rw_wait_focus "$box" "message box $1"
   rw_step_shot "$1"
   "${3:-rw_key}" "$2"
   rw_wait_unmapped "$box" "message box $1"
 }
 
-# The answer to the replay question; a benchmark may replace it to time the next login.
-rw_replay_key() { rw_key "$1"; }
+# A progress window that must close by itself, up for half a second. The window log has its
+# mapping and unmapping whatever the machine's load (the X server queues the events), so it is
+# caught every time; watched from before the action that opens it.
+rw_watch_progress() { rw_progress_caption=$1 rw_progress_since=$(rw_log_size); }
 
-# A progress window that must close by itself. It is up for half a second: a watcher that looks
-# every half millisecond (window_span) sees it come and go, where a loop of xdotool calls on a
-# busy machine could look before and after. Started before the action that opens the window, it
-# cannot miss its first moments however slowly it starts itself.
-rw_watch_progress() {
-  rw_progress_caption=$1 rw_progress_log=$RW_TMP/progress
-  "${VEXLOR_WINDOW_SPAN:-$VEXLOR_BUILD_DIR/tests/xwatch/window_span}" "$1" "$RW_DEADLINE" >"$rw_progress_log" 2>&1 &
-  rw_progress_watcher=$!
-  RW_PIDS+=("$rw_progress_watcher")
+# The first "map" line after a byte offset of a window with the caption (named so then or while
+# mapped), or the first line of another kind for a window id.
+rw_progress_line() {  # since, kind, "caption" or "id", value
+  rw_log_since "$1" | awk -v kind="$2" -v field="$3" -v want="$4" '
+    { caption = $0; sub(/^[^ ]+ [^ ]+ [^ ]+ ?/, "", caption) }
+    field == "id" && $2 == kind && $3 == want { print; exit }
+    field == "caption" && $2 == "map" { shown[$3] = $0; name[$3] = caption }
+    field == "caption" && $2 == "name" { name[$3] = caption }
+    field == "caption" && $2 == "unmap" && name[$3] != want { delete shown[$3] }
+    field == "caption" && ($3 in shown) && name[$3] == want { print shown[$3]; exit }'
 }
 
 # Waits for the progress window to come and go (watched from now if no watch was started); with
 # RW_SPANS set, its caption and milliseconds on the screen are added to that file.
 rw_await_progress() {  # caption, step name
-  local i
+  local shown= went=
   [ "${rw_progress_caption:-}" = "$1" ] || rw_watch_progress "$1"
   rw_progress_caption=
-  for ((i = 0; i < RW_DEADLINE * 100; i++)); do
-    grep -q '^shown' "$rw_progress_log" && break
-    kill -0 "$rw_progress_watcher" 2>/dev/null || break
-    sleep 0.01
+  rw_progress_shown() { shown=$(rw_progress_line "$rw_progress_since" map caption "$1"); [ -n "$shown" ]; }
+  rw_until rw_progress_shown "$1" || rw_fail "progress window '$1' did not appear within ${RW_DEADLINE}s"
+  rw_step_shot "$2"
+  read -r t_shown _ id _ <<<"$shown"
+  rw_progress_went() {
+    went=$(rw_progress_line "$rw_progress_since" unmap id "$1")
+    [ -n "$went" ] || went=$(rw_progress_line "$rw_progress_since" gone id "$1")
+    [ -n "$went" ]
+  }
+  rw_until rw_progress_went "$id" || rw_fail "progress window '$1' did not go within ${RW_DEADLINE}s"
+  [ -z "${RW_SPANS:-}" ] || awk -v caption="$1" -v from="$t_shown" '{ print caption, $1 - from; exit }' <<<"$went" >>"$RW_SPANS"
+}
+
+# One run along the route, login to the replay question.
+rw_walk() {  # mouse or keys, run name, answer to the replay question, key that presses (keys)
+  local mode=$1 run=$2 replay=$3 press=${4:-} step name caption control keys outcomes outcome kind a b id
+  local -a list
+  for step in "${RW_ROUTE[@]}"; do
+    IFS='|' read -r name caption control keys outcomes <<<"$step"
+    id=$(rw_wait_window "$caption")
+    [ "$mode" = mouse ] || rw_wait_focus "$id" "$run: window '$caption'"
+    # The program may still be inside the modal window that just closed (its nested event loop
+    # ends after that closing), with this step's control not yet enabled: the program has caught
+    # up once it answers a ping after it.
+    rw_settle "$id"
+    [ "$caption" != "$RW_LOGIN" ] || ! rw_window_mapped "$RW_MAIN" || rw_fail "$run: the main window is visible behind the login"
+    rw_step_shot "$run-$name"
+    IFS=';' read -ra list <<<"$outcomes"
+    for outcome in "${list[@]}"; do
+      read -r kind a b <<<"$outcome"
+      [ "$kind" != progress ] || rw_watch_progress "$a"
+    done
+    if [ "$mode" = mouse ]; then
+      rw_press "$id" "$caption/$control"
+    else
+      for a in $keys; do rw_key "${a/#PRESS/$press}"; done
+    fi
+    for outcome in "${list[@]}"; do
+      read -r kind a b <<<"$outcome"
+      case $kind in
+        gone) rw_wait_unmapped "$id" "$run: window '$caption' after $control" ;;
+        window) rw_wait_window "$a" >/dev/null ;;
+        progress) rw_await_progress "$a" "$run-$b" ;;
+        box) if [ "$b" = REPLAY ]; then rw_answer_box "$run-$a" "$replay" rw_replay_key; else rw_answer_box "$run-$a" "$b"; fi ;;
+        *) rw_fail "no outcome $kind on the route" ;;
+      esac
+    done
   done
-  if grep -q '^shown' "$rw_progress_log"; then
-    [ -z "${RW_SHOTS:-}" ] || sleep 0.2  # part way through
-    rw_step_shot "$2"
-  fi
-  wait "$rw_progress_watcher" || rw_fail "progress window '$1': $(tail -n1 "$rw_progress_log")"
-  [ -z "${RW_SPANS:-}" ] || echo "$1 $(tail -n1 "$rw_progress_log")" >>"$RW_SPANS"
 }
 
-# Login to the replay question, answered with the key given ("Return": replay, "n": the end).
-rw_walk_one_run() {  # run name, key for the replay question
-  local run=$1 login main task preview
-  login=$(rw_wait_window "登录")
-  rw_window_mapped "朗岳分班示范" && rw_fail "$run: the main window is visible behind the login"
-  rw_step_shot "$run-login"
-  rw_click "$login" 94 195  # 登录
-  rw_wait_unmapped "$login" "the login"
-
-  main=$(rw_wait_window "朗岳分班示范")
-  rw_step_shot "$run-stage1"
-  rw_click "$main" 240 46  # 新建任务
-  task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-  rw_step_shot "$run-new-task"
-  rw_watch_progress "导入"
-  rw_click "$task" 528 19  # 导入名单
-  rw_await_progress "导入" "$run-import"
-  rw_step_shot "$run-imported"
-  rw_click "$task" 475 402  # 创建分班任务
-  rw_answer_box "$run-task-created" Return
-  rw_wait_unmapped "$task" "the new-task dialog"
-
-  rw_step_shot "$run-stage2"
-  rw_watch_progress "正在分班"
-  rw_click "$main" 572 46  # 一键分班
-  rw_await_progress "正在分班" "$run-placement"
-  rw_answer_box "$run-placement-done" Return
-
-  rw_step_shot "$run-stage3"
-  rw_watch_progress "导出"
-  rw_click "$main" 636 46  # 导出结果
-  rw_await_progress "导出" "$run-export"
-  preview=$(rw_wait_window "FM结果Excel")
-  rw_step_shot "$run-preview"
-  rw_click "$preview" 857 582  # 关闭
-  rw_wait_unmapped "$preview" "the preview"
-  rw_answer_box "$run-demo-over" Return
-  rw_answer_box "$run-replay-question" "$2" rw_replay_key
-}
+rw_walk_one_run() { rw_walk mouse "$1" "$2"; }  # run name, answer to the replay question
+kb_walk_one_run() { rw_walk keys "$@"; }         # run name, answer, key that presses the cued button

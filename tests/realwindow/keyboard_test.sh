@@ -7,7 +7,6 @@
 # Usage: keyboard_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/demo_walk.sh"
-source "$(dirname "$0")/keyboard_walk.sh"
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/keyboard
 rm -rf "$RW_SHOTS"

@@ -40,13 +40,14 @@ left=$(ours)
 dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$RW_TMP/bus" 4>"$RW_TMP/bus.pid" 2>/dev/null
 RW_PIDS+=("$(cat "$RW_TMP/bus.pid")")
 export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$RW_TMP/bus")
-dbus-monitor --session >"$RW_TMP/bus.log" 2>&1 &
+: >"$RW_TMP/bus.log"
+dbus-monitor --session >>"$RW_TMP/bus.log" 2>&1 &
 RW_PIDS+=($!)
-for ((i = 0; i < RW_DEADLINE * 10; i++)); do grep -q NameAcquired "$RW_TMP/bus.log" && break; sleep 0.1; done
+rw_file_until "$RW_TMP/bus.log" grep -q NameAcquired "$RW_TMP/bus.log" || rw_fail "dbus-monitor did not start"
 rw_launch "$app"
 login=$(rw_wait_window "登录")
-for ((i = 0; i < RW_DEADLINE * 10; i++)); do grep -q 'string "org.a11y.Bus"' "$RW_TMP/bus.log" && break; sleep 0.1; done
-grep -q 'string "org.a11y.Bus"' "$RW_TMP/bus.log" || rw_fail "the program never asked the session bus for the accessibility bus"
+rw_file_until "$RW_TMP/bus.log" grep -q 'string "org.a11y.Bus"' "$RW_TMP/bus.log" ||
+  rw_fail "the program never asked the session bus for the accessibility bus"
 rw_close "$login"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status (with a session bus)"

@@ -18,11 +18,11 @@ free_display() {
 
 # An X server that admits only holders of a cookie the program does not have.
 xauth -q -f "$work/server.auth" add :0 . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+mkfifo "$work/display"
 Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-for ((i = 0; i < 200; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-refusing=":$(head -n1 "$work/display")"
+read -r -t 20 number <"$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+refusing=":$number"
 dead=$(free_display)
 
 failed=0

@@ -8,6 +8,7 @@
 # that offer none is wm_minimise_test's.
 # Usage: openbox_windows_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/demo_walk.sh"  # the route, rw_watch_progress, rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/openbox
 rm -rf "$RW_SHOTS"
@@ -25,32 +26,31 @@ expect_fixed() {  # id, what
 }
 
 rw_launch "$app"
-login=$(rw_wait_window "登录")
+login=$(rw_wait_window "$RW_LOGIN")
 expect_fixed "$login" "the login"
-sleep 0.3  # the frame drawn
+rw_settle "$login"  # the frame drawn
 rw_shot login
-rw_click "$login" 94 195  # 登录
-main=$(rw_wait_window "朗岳分班示范")
-rw_click "$main" 240 46  # 新建任务
-task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-rw_click "$task" 528 19  # 导入名单
-# The import may be up too briefly to be seen: 创建分班任务 is clicked until it answers.
-for ((i = 0; i < RW_DEADLINE; i++)); do
-  sleep 1
-  rw_window_mapped "提示" && break
-  rw_window_mapped "导入" || rw_click "$task" 475 402  # 创建分班任务
-done
-box=$(rw_wait_window "提示")
+rw_press "$login" "$RW_LOGIN/登录"
+main=$(rw_wait_window "$RW_MAIN")
+rw_press "$main" "$RW_MAIN/新建任务"
+task=$(rw_wait_window "$RW_TASK")
+rw_watch_progress "$RW_IMPORT"
+rw_press "$task" "$RW_TASK/导入名单"
+rw_await_progress "$RW_IMPORT" import
+rw_press "$task" "$RW_TASK/创建分班任务"
+box=$(rw_wait_window "$RW_BOX")
+rw_wait_focus "$box" "the confirmation"
 rw_key Return
 rw_wait_unmapped "$box" "the confirmation"
 rw_wait_unmapped "$task" "the new-task dialog"
 # The placement runs three passes: time enough to look at its window.
-rw_click "$main" 572 46  # 一键分班
-progress=$(rw_wait_window "正在分班")
+rw_press "$main" "$RW_MAIN/一键分班"
+progress=$(rw_wait_window "$RW_PLACEMENT")
 expect_fixed "$progress" "the placement progress"
 rw_shot placement-progress
 rw_wait_unmapped "$progress" "the placement progress"
-box=$(rw_wait_window "提示")
+box=$(rw_wait_window "$RW_BOX")
+rw_wait_focus "$box" "the completion box"
 rw_key Return
 rw_wait_unmapped "$box" "the completion box"
 rw_close "$main"

@@ -18,19 +18,15 @@ sc_check_windows() {
   }
 }
 
-# The demo's windows noted so far came out at their client sizes times RW_SCALE; the list of
-# them is printed.
+# The demo's windows noted so far came out at their client sizes (the route's) times RW_SCALE;
+# the list of them is printed.
 sc_expect_sizes() {  # what the run was
-  local size caption width height
-  while IFS='|' read -r caption width height; do
+  local caption size width height
+  for caption in "$RW_LOGIN" "$RW_MAIN" "$RW_TASK" "$RW_PREVIEW"; do
+    read -r width height <<<"${RW_SIZE[$caption]}"
     size=$(awk -F'|' -v c="$caption" '$1 == c { print $2; exit }' "$RW_TMP/windows")
     rw_expect_eq "$size" "$(rw_scaled "$width")x$(rw_scaled "$height")" "'$caption' $1, $width x $height at $RW_SCALE"
-  done <<'SIZES'
-登录|354|212
-朗岳分班示范|974|635
-朗岳分班示范-新建任务(导入名单XLS)|686|424
-FM结果Excel|1051|726
-SIZES
+  done
   echo "$1 runs at $RW_SCALE; $(wc -l <"$RW_TMP/windows") windows on the screen:"
   sed 's/^/  /; s/|/ /g' "$RW_TMP/windows"
 }

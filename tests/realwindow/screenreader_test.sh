@@ -5,67 +5,62 @@
 # (status 77) where Orca or its helpers are not installed. The transcript stays under
 # SCREENSHOT_FOLDER/screenreader/spoken.txt.
 # Usage: screenreader_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 app=${1:?path of the demo}
 out=${2:?screenshot folder}/screenreader
 here=$(cd "$(dirname "$0")" && pwd)
-deadline=${SR_DEADLINE:-30}
+RW_DEADLINE=${SR_DEADLINE:-30}
 
-for tool in orca speech-dispatcher openbox dbus-run-session Xvfb xdotool /usr/libexec/at-spi-bus-launcher; do
+for tool in orca speech-dispatcher openbox dbus-run-session gdbus Xvfb xdotool /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
-num=
-for n in $(seq 70 99); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { num=$n; break; }
-done
-[ -n "$num" ] || { echo "FAIL: no free display number" >&2; exit 1; }
 rm -rf "$out"
-bash "$here/screenreader/orca-session.sh" "$out" "$num"
-app_pid=
-finish() {
-  [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-  touch "$out/stop"
-}
-trap finish EXIT
+mkdir -p "$out"
+rw_start_x
+rw_start_wm openbox
+VEXLOR_AWAITPATH=$(rw_helper awaitpath) bash "$here/screenreader/orca-session.sh" "$out" >"$out/session.log" 2>&1 &
+RW_PIDS+=($!)
+rw_await_path "$out/env.sh" || rw_fail "the screen-reader session did not start: $(cat "$out/session.log")"
 source "$out/env.sh"
 
 fail() {
-  echo "FAIL: $*" >&2
   echo "--- spoken so far:" >&2
   cat "$out/spoken.txt" >&2
-  exit 1
+  rw_fail "$@"
 }
 
-# Waits until everything spoken since the last key holds each phrase, in order.
+# Succeeds when everything spoken since the last key holds each phrase, in order.
 heard=0
-sr_expect() {
-  local i phrase rest found
-  for ((i = 0; i < deadline * 10; i++)); do
-    rest=$(tail -c +$((heard + 1)) "$out/spoken.txt")
-    found=1
-    for phrase in "$@"; do
-      [[ $rest == *"$phrase"* ]] || { found=0; break; }
-      rest=${rest#*"$phrase"}
-    done
-    ((found)) && return 0
-    sleep 0.1
+sr_heard() {
+  local phrase rest
+  rest=$(tail -c +$((heard + 1)) "$out/spoken.txt")
+  for phrase in "$@"; do
+    [[ $rest == *"$phrase"* ]] || return 1
+    rest=${rest#*"$phrase"}
   done
-  fail "not heard within ${deadline}s: $*"
 }
+# Waits for Orca to say that, each time it says something.
+sr_expect() { rw_file_until "$out/spoken.txt" sr_heard "$@" || fail "not heard within ${RW_DEADLINE}s: $*"; }
 
 # A key once Orca has spoken the step before; what it says next counts from here.
 sr_key() {
-  sleep 0.5
   heard=$(stat -c %s "$out/spoken.txt")
   echo "=== key $1" >>"$out/spoken.txt"
   xdotool key "$1"
 }
 
 sr_expect "Screen reader on."
-"$app" >"$out/app.out" 2>&1 &
-app_pid=$!
+# The windows' announcements on the accessibility bus, which reach Orca however late it gets to
+# them (it says nothing of a window already gone when it does).
+a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+  sed "s/^('\(.*\)',)\$/\1/")
+: >"$out/announced.txt"
+dbus-monitor --address "$a11y" "type='signal',interface='org.a11y.atspi.Event.Window'" >>"$out/announced.txt" 2>&1 &
+RW_PIDS+=($!)
+rw_file_until "$out/announced.txt" grep -q Name "$out/announced.txt" || fail "dbus-monitor did not start on the accessibility bus"
+rw_launch "$app"
 
 sr_expect "登录 dialog." "登录 push button." "登录示范系统"
 sr_key Return
@@ -74,11 +69,14 @@ sr_key Return
 sr_expect "新建任务(导入名单XLS) dialog." "导入名单 push button." "读入示例Excel名单"
 sr_key Return
 # The import's progress is up for half a second: Orca may take longer than that to get to its
-# events on a busy machine, and then says nothing of it. Told, not judged; the placement's
-# progress, three times as long, must be heard.
+# events on a busy machine, and then says nothing of it; its activation must reach the bus. The
+# placement's progress, three times as long, must be heard.
 sr_expect "创建分班任务 push button." "用导入的名单创建分班任务"
+announced() { grep -A4 'member=Activate$' "$out/announced.txt" | grep -q "variant *string \"$1\""; }
+rw_file_until "$out/announced.txt" announced 导入 ||
+  fail "the import's progress window was not announced on the accessibility bus"
 [[ $(tail -c +$((heard + 1)) "$out/spoken.txt") == *percent.*创建分班任务* ]] ||
-  echo "note: the half-second import progress was gone before Orca spoke of it"
+  echo "note: the half-second import progress was gone before Orca spoke of it (announced on the bus)"
 sr_key Return
 sr_expect "alert 提示." "成功创建分班任务!" "确定 push button."
 sr_key Return
@@ -95,12 +93,6 @@ sr_key Return
 sr_expect "alert 提示." "是否再进行一遍操作示范?"
 sr_key n
 
-status=0
-for ((i = 0; i < deadline * 10; i++)); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" = 0 ] || fail "the program ended with status $status"
+rw_wait_exit
+[ "$RW_STATUS" = 0 ] || fail "the program ended with status $RW_STATUS"
 echo "screenreader: every step was spoken; transcript in $out/spoken.txt"

@@ -8,6 +8,7 @@
 # with status 1 and one line on stderr.
 # Usage: wayland_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/route.sh"
 app=${1:?path of the demo}
 # Configure leaves the frame plugin out for a Wayland client its headers are not for (and says so).
 [ -d "${VEXLOR_FRAME_PLUGINS:?}/wayland-decoration-client" ] ||
@@ -21,29 +22,30 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-test
 unset DISPLAY QT_QPA_PLATFORM
 # --debug lets the test read the scene graph and take a screenshot; pixman gives it pixels.
+rw_guard
 weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$WAYLAND_DISPLAY" \
   --idle-time=0 --debug >"$RW_TMP/weston.log" 2>&1 &
 weston=$!
 RW_PIDS+=("$weston")
-for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-  [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-  sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || { cat "$RW_TMP/weston.log" >&2; rw_fail "weston did not start"; }
+rw_await_path "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || { cat "$RW_TMP/weston.log" >&2; rw_fail "weston did not start"; }
+# The compositor's protocol dump: the scene is looked at again each time a client has said
+# something (a window's appearing or redrawing is some of that), not at intervals.
+protocol=$RW_TMP/protocol.log
+: >"$protocol"
+weston-debug proto >>"$protocol" 2>&1 &
+RW_PIDS+=($!)
 
 rw_launch "$app"
 listing=
-for ((i = 0; i < RW_DEADLINE * 10; i++)); do
+login_listed() {
   listing=$(timeout 5 weston-debug scene-graph 2>/dev/null || true)
-  grep -q "top-level window '登录' of com.vexlor.fbdemo" <<<"$listing" && break
-  kill -0 "$RW_APP" 2>/dev/null || break
-  sleep 0.1
-done
-grep -q "top-level window '登录' of com.vexlor.fbdemo" <<<"$listing" ||
+  grep -q "top-level window '$RW_LOGIN' of com.vexlor.fbdemo" <<<"$listing" || rw_app_ended
+}
+rw_file_until "$protocol" login_listed || true
+grep -q "top-level window '$RW_LOGIN' of com.vexlor.fbdemo" <<<"$listing" ||
   { cat "$RW_TMP/app.err" >&2; rw_fail "the login did not appear under weston"; }
 shoot() { (cd "$RW_SHOTS" && timeout 10 weston-screenshooter >/dev/null 2>&1 && mv wayland-screenshot-*.png "$1.png"); }
-shoot login || rw_fail "no screenshot from weston"
-place=$(grep -A1 "top-level window '登录'" <<<"$listing" | sed -n 's/.*position: //p')
+place=$(grep -A1 "top-level window '$RW_LOGIN'" <<<"$listing" | sed -n 's/.*position: //p')
 
 # "X1 Y1 X2 Y2" of the first of the program's windows in LISTING whose line matches PATTERN and
 # not EXCLUDED.
@@ -53,29 +55,35 @@ view_of() {
     mine && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }' <<<"$1"
 }
 # What a frame's title bar shows in SHOT for a window at X1 Y1 X2: whether a title is drawn in its
-# middle, then for each of the three button places, right to left (18 pixels square, 23 apart,
-# see platform/frame/FrameButtons.cpp), "button" when something is drawn there, "bar" when it
-# holds the bar's own colour alone (taken above the title).
+# middle, then for each of the three button places, rightmost first (where the frame's own code
+# puts them: the framebuttons helper), "button" when something is drawn there, "bar" when it holds
+# the bar's own colour alone (taken above the title).
 frame_shows() {
-  local shot=$1 x1=$2 y1=$3 x2=$4 i place title bar
+  local shot=$1 x1=$2 y1=$3 x2=$4 title bar bx by bw bh
   colours() { convert "$shot" -crop "$1" +repage -format %k info:; }
   colour() { convert "$shot" -crop "$1" +repage -format '%[pixel:p{0,0}]' info:; }
   title=no
   (($(colours "40x16+$(((x1 + x2) / 2 - 20))+$((y1 + 7))") > 1)) && title=yes
   bar=$(colour "1x1+$(((x1 + x2) / 2))+$((y1 + 2))")
   printf 'title %s:' "$title"
-  for ((i = 0; i < 3; i++)); do
-    place="18x18+$((x2 - 26 - i * 23))+$((y1 + 6))"
+  while read -r bx by bw bh; do
+    place="${bw}x$bh+$((x1 + bx))+$((y1 + by))"
     if [ "$(colours "$place")" = 1 ] && [ "$(colour "$place")" = "$bar" ]; then printf ' bar'; else printf ' button'; fi
-  done
+  done < <("${VEXLOR_FRAMEBUTTONS:?path of the framebuttons helper}" $((x2 - x1)) "$title_height")
 }
-# The compositor lists the login before it may have drawn it: a few shots, the last one holds.
-for ((i = 0; i < 10; i++)); do
-  login_frame=$(frame_shows "$RW_SHOTS/login.png" $(view_of "$listing" "PID $RW_APP,"))
-  [ "$login_frame" = "title yes: button bar bar" ] && break
-  sleep 0.2
+# The title bar's height, from the login's frame around its client area of known size (borders
+# alike on the left, the right and the bottom).
+read -r lx1 ly1 lx2 ly2 <<<"$(view_of "$listing" "PID $RW_APP,")"
+read -r login_w login_h <<<"${RW_SIZE[$RW_LOGIN]}"
+title_height=$((ly2 - ly1 - login_h - (lx2 - lx1 - login_w) / 2))
+# The compositor lists the login before it may have drawn it: shot again after each thing a
+# client says, until the frame is as expected or the deadline.
+login_frame_drawn() {
   shoot login || rw_fail "no screenshot from weston"
-done
+  login_frame=$(frame_shows "$RW_SHOTS/login.png" $(view_of "$listing" "PID $RW_APP,"))
+  [ "$login_frame" = "title yes: button bar bar" ]
+}
+rw_file_until "$protocol" login_frame_drawn || true
 rw_expect_eq "$login_frame" "title yes: button bar bar" "the demo's login frame"
 
 # A helper shows each framed window (with the program's frame plugin from the build tree) and waits
@@ -88,12 +96,7 @@ VEXLOR_FRAME_SHOTS="$RW_TMP/frames" QT_WAYLAND_DECORATION=vexlor-frame QT_PLUGIN
   timeout 60 "${VEXLOR_MAXIMISE:?path of the maximise helper}" >"$RW_TMP/maximise.out" 2>"$RW_TMP/maximise.err" &
 helper=$!
 for i in "${!expected[@]}"; do
-  for ((t = 0; t < RW_DEADLINE * 10; t++)); do
-    [ -f "$RW_TMP/frames/$i.shown" ] && break
-    kill -0 "$helper" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -f "$RW_TMP/frames/$i.shown" ] || rw_fail "the helper's window $i did not appear ($(tr "\n" "|" <"$RW_TMP/maximise.err"))"
+  rw_await_path "$RW_TMP/frames/$i.shown" || rw_fail "the helper's window $i did not appear ($(tr "\n" "|" <"$RW_TMP/maximise.err"))"
   listing=$(timeout 5 weston-debug scene-graph 2>/dev/null || true)
   shoot "frame-$i" || rw_fail "no screenshot from weston"
   views[i]=$(view_of "$listing" "PID" "PID $RW_APP,")

@@ -7,7 +7,7 @@
 # by itself, and raising the main window while a dialog is up.
 # Usage: wm_windows_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/demo_walk.sh"  # rw_watch_progress, rw_await_progress
+source "$(dirname "$0")/demo_walk.sh"  # the route, rw_watch_progress, rw_await_progress
 app=${1:?path of the demo}
 RW_SHOTS=${2:?screenshot folder}/wm
 rm -rf "$RW_SHOTS"
@@ -17,10 +17,11 @@ rw_start_wm
 read -r _ _ screen_w screen_h < <(rw_geometry root)
 
 # Frame, buttons, size and place of a top-level window.
-expect_window() {  # id, width, height, what, "close" or "caption" or "none", owner id or "", centred in (root)
-  local id=$1 w=$2 h=$3 what=$4 frame=$5 owner=$6 x y cw ch ax ay aw ah actions extents hints
+expect_window() {  # id, caption, what, "close" or "caption" or "none", owner id or "", centred in (root)
+  local id=$1 what=$3 frame=$4 owner=$5 w h x y cw ch ax ay aw ah actions extents hints
+  read -r w h <<<"${RW_SIZE[$2]}"
   read -r x y cw ch < <(rw_geometry "$id")
-  read -r ax ay aw ah < <(rw_geometry "${7:-root}")
+  read -r ax ay aw ah < <(rw_geometry "${6:-root}")
   rw_expect_eq "${cw}x$ch" "${w}x$h" "client size of $what"
   rw_expect_eq "$x,$y" "$((ax + (aw - w) / 2)),$((ay + (ah - h) / 2))" "position of $what (centred)"
   hints=$(xprop -id "$id" WM_NORMAL_HINTS)
@@ -44,22 +45,22 @@ expect_window() {  # id, width, height, what, "close" or "caption" or "none", ow
 
 # Alt+F4 through the window manager to a window that must stay up (and the program with it).
 expect_alt_f4_stays() {  # id, what
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  rw_activate "$1"
   rw_key alt+F4
-  sleep 0.3
+  rw_settle "$1"
   rw_is_viewable "$1" || rw_fail "Alt+F4 closed $2"
   kill -0 "$RW_APP" 2>/dev/null || rw_fail "Alt+F4 on $2 ended the program"
 }
 
 alt_f4() {  # id
-  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  rw_activate "$1"
   rw_key alt+F4
 }
 
 # Run 1: Alt+F4 on the login ends the program with status 0.
 rw_launch "$app"
-login=$(rw_wait_window "登录")
-expect_window "$login" 354 212 "the login" close ""
+login=$(rw_wait_window "$RW_LOGIN")
+expect_window "$login" "$RW_LOGIN" "the login" close ""
 rw_shot 1-login
 alt_f4 "$login"
 rw_wait_exit
@@ -67,23 +68,23 @@ rw_expect_eq "$RW_STATUS" 0 "exit status after Alt+F4 on the login"
 
 # Run 2: every window of one run.
 rw_launch "$app"
-login=$(rw_wait_window "登录")
-rw_click "$login" 94 195  # 登录
-main=$(rw_wait_window "朗岳分班示范")
-expect_window "$main" 974 635 "the main window" close ""
+login=$(rw_wait_window "$RW_LOGIN")
+rw_press "$login" "$RW_LOGIN/登录"
+main=$(rw_wait_window "$RW_MAIN")
+expect_window "$main" "$RW_MAIN" "the main window" close ""
 rw_shot 2-main
 
 # Minimised mid-run (its definition offers no minimise), the main window comes back by itself
 # and still takes clicks.
 rw_minimise "$main"
 rw_expect_back_active "$main" "the main window"
-rw_click "$main" 240 46  # 新建任务
-task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-expect_window "$task" 686 424 "the new-task dialog" close "$main" "$main"
+rw_press "$main" "$RW_MAIN/新建任务"
+task=$(rw_wait_window "$RW_TASK")
+expect_window "$task" "$RW_TASK" "the new-task dialog" close "$main" "$main"
 # Raising the main window leaves its dialog above it.
 xdotool windowraise "$main"
 xdotool windowactivate "$main" 2>/dev/null || true
-sleep 0.3
+rw_settle "$main"
 rw_above "$task" "$main" || rw_fail "the main window covers the new-task dialog"
 rw_shot 3-main-raised-under-task
 # Minimising the dialog on its own is not offered; Alt+F4 cancels it.
@@ -91,54 +92,58 @@ alt_f4 "$task"
 rw_wait_unmapped "$task" "the new-task dialog after Alt+F4"
 rw_is_viewable "$main" || rw_fail "the main window went with the new-task dialog"
 
-rw_click "$main" 240 46  # 新建任务, again
-task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
-rw_watch_progress "导入"  # up for half a second: looked at on the placement one
-rw_click "$task" 528 19  # 导入名单
-rw_await_progress "导入" import
-rw_click "$task" 475 402  # 创建分班任务
-box=$(rw_wait_window "提示")
+rw_press "$main" "$RW_MAIN/新建任务"  # again
+task=$(rw_wait_window "$RW_TASK")
+rw_watch_progress "$RW_IMPORT"  # up for half a second: looked at on the placement one
+rw_press "$task" "$RW_TASK/导入名单"
+rw_await_progress "$RW_IMPORT" import
+rw_press "$task" "$RW_TASK/创建分班任务"
+box=$(rw_wait_window "$RW_BOX")
 rw_expect_eq "$(rw_transient_for "$box")" "$task" "the message box is transient for"
 rw_shot 5-task-created
+rw_wait_focus "$box" "the message box"
 rw_key Return
 rw_wait_unmapped "$box" "the message box"
 rw_wait_unmapped "$task" "the new-task dialog"
 
-rw_click "$main" 572 46  # 一键分班
-progress=$(rw_wait_window "正在分班")
-expect_window "$progress" 439 125 "the placement progress" caption "$main" "$main"
+rw_press "$main" "$RW_MAIN/一键分班"
+progress=$(rw_wait_window "$RW_PLACEMENT")
+expect_window "$progress" "$RW_PLACEMENT" "the placement progress" caption "$main" "$main"
 rw_wait_unmapped "$progress" "the placement progress"
-box=$(rw_wait_window "提示")
+box=$(rw_wait_window "$RW_BOX")
+rw_wait_focus "$box" "the message box"
 rw_key Return
 rw_wait_unmapped "$box" "the message box"
 
-rw_watch_progress "导出"
-rw_click "$main" 636 46  # 导出结果
-rw_await_progress "导出" export
-preview=$(rw_wait_window "FM结果Excel")
-expect_window "$preview" 1051 726 "the preview" none "$main"
+rw_watch_progress "$RW_EXPORT"
+rw_press "$main" "$RW_MAIN/导出结果"
+rw_await_progress "$RW_EXPORT" export
+preview=$(rw_wait_window "$RW_PREVIEW")
+expect_window "$preview" "$RW_PREVIEW" "the preview" none "$main"
 rw_shot 6-preview
 expect_alt_f4_stays "$preview" "the preview"
 xdotool windowraise "$main"
-sleep 0.3
+rw_settle "$main"
 rw_above "$preview" "$main" || rw_fail "the main window covers the preview"
-rw_click "$preview" 857 582  # 关闭
+rw_press "$preview" "$RW_PREVIEW/关闭"
 rw_wait_unmapped "$preview" "the preview"
-box=$(rw_wait_window "提示")
+box=$(rw_wait_window "$RW_BOX")
+rw_wait_focus "$box" "the message box"
 rw_key Return
 rw_wait_unmapped "$box" "the message box"
-question=$(rw_wait_window "提示")
+question=$(rw_wait_window "$RW_BOX")
 rw_shot 7-question
 expect_alt_f4_stays "$question" "the replay question"
+rw_wait_focus "$question" "the replay question"
 rw_key n
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status after declining the replay"
 
 # Run 3: Alt+F4 on the main window ends the program with status 0.
 rw_launch "$app"
-login=$(rw_wait_window "登录")
-rw_click "$login" 94 195  # 登录
-main=$(rw_wait_window "朗岳分班示范")
+login=$(rw_wait_window "$RW_LOGIN")
+rw_press "$login" "$RW_LOGIN/登录"
+main=$(rw_wait_window "$RW_MAIN")
 alt_f4 "$main"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "exit status after Alt+F4 on the main window"

@@ -14,15 +14,12 @@ check_death() {
   (
     source "$(dirname "$0")/lib.sh"
     rw_start_x
-    local xvfb=${RW_PIDS[-1]} i
+    local xvfb=$RW_XVFB
     [ "$3" = none ] || rw_start_wm "$3"
     rw_launch "$1"
     if [ "$2" = ready ]; then
-      for ((i = 0; i < RW_DEADLINE * 20; i++)); do
-        grep -q '^ready$' "$RW_TMP/app.out" 2>/dev/null && break
-        kill -0 "$RW_APP" 2>/dev/null || break
-        sleep 0.05
-      done
+      ready() { grep -q '^ready$' "$RW_TMP/app.out" || rw_app_ended; }
+      rw_file_until "$RW_TMP/app.out" ready || true
       grep -q '^ready$' "$RW_TMP/app.out" || { cat "$RW_TMP/app.err" >&2; rw_fail "$1 did not start"; }
     else
       rw_wait_window "$2" >/dev/null

@@ -9,7 +9,6 @@
 # Usage: wine_walk_test.sh PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/demo_walk.sh"
-source "$(dirname "$0")/../realwindow/keyboard_walk.sh"
 source "$(dirname "$0")/wine_lib.sh"
 rw_need_windows_exe
 linux_app=${1:?path of the Linux demo}
@@ -18,19 +17,23 @@ shots=${2:?screenshot folder}/windows-at-${factor}x
 rm -rf "$shots"
 RW_DEADLINE=40  # Wine's first window takes a few seconds on a busy machine
 
-# The client area of the window that has the keyboard, once it has settled. A progress window
-# may go between the look and the shot; the shot is then of the window after it. (Given a window
-# that has gone, import would wait for a click instead.)
+# The client area of the window that has the keyboard, once it has settled: shot again after
+# each round trip through the window manager and the program until two shots agree (a program
+# paints when it has nothing else to do). A progress window may go meanwhile; the shot is then of
+# the window after it. (Given a window that has gone, import would wait for a click instead.)
 rw_step_shot() {
-  local shown i
+  local shot shown i
   rw_step=$((rw_step + 1))
-  sleep 0.3
-  for ((i = 0; i < RW_DEADLINE * 10; i++)); do
-    shown=$(xdotool getactivewindow 2>/dev/null) && rw_is_viewable "$shown" &&
-      timeout 10 import -window "$shown" "$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png" 2>/dev/null && return 0
-    sleep 0.1
+  shot=$RW_SHOTS/$(printf '%02d' "$rw_step")-$1.png
+  rm -f "$shot"
+  for ((i = 0; i < 10; i++)); do
+    shown=$(rw_last active)
+    rw_is_viewable "$shown" && rw_settled "$shown" || continue
+    timeout 10 import -window "$shown" "$RW_TMP/shot.png" 2>/dev/null || continue
+    [ -f "$shot" ] && [ "$(compare -metric AE "$shot" "$RW_TMP/shot.png" null: 2>&1)" = 0 ] && return 0
+    mv "$RW_TMP/shot.png" "$shot"
   done
-  rw_fail "no window has the keyboard at step $rw_step ($1)"
+  [ -f "$shot" ] || rw_fail "no window has the keyboard at step $rw_step ($1)"
 }
 
 walk() {  # name, command...
@@ -53,25 +56,26 @@ walk wine wine "$VEXLOR_WINDOWS_EXE"
 # Under Wine too: a dialog stays above its owner when the owner is raised, and the other endings
 # (closing the main window, 取消 and closing the login) end with status 0.
 rw_launch wine "$VEXLOR_WINDOWS_EXE"
-rw_click "$(rw_wait_window "登录")" 94 195  # 登录
-main=$(rw_wait_window "朗岳分班示范")
-rw_click "$main" 240 46  # 新建任务
-task=$(rw_wait_window "朗岳分班示范-新建任务(导入名单XLS)")
+rw_press "$(rw_wait_window "$RW_LOGIN")" "$RW_LOGIN/登录"
+main=$(rw_wait_window "$RW_MAIN")
+rw_press "$main" "$RW_MAIN/新建任务"
+task=$(rw_wait_window "$RW_TASK")
 xdotool windowraise "$main"
 xdotool windowactivate "$main" 2>/dev/null || true
-sleep 0.5
+rw_settle "$main"
 rw_above "$task" "$main" || rw_fail "under Wine the main window covers the new-task dialog"
+rw_wait_focus "$task" "the new-task dialog after its owner was raised"
 rw_key Escape  # 取消 of the dialog, which has the keyboard again
 rw_wait_unmapped "$task" "the new-task dialog after Esc"
 rw_close "$main"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after closing the main window"
 rw_launch wine "$VEXLOR_WINDOWS_EXE"
-rw_click "$(rw_wait_window "登录")" 263 195  # 取消
+rw_press "$(rw_wait_window "$RW_LOGIN")" "$RW_LOGIN/取消"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after 取消 at the login"
 rw_launch wine "$VEXLOR_WINDOWS_EXE"
-rw_close "$(rw_wait_window "登录")"
+rw_close "$(rw_wait_window "$RW_LOGIN")"
 rw_wait_exit
 rw_expect_eq "$RW_STATUS" 0 "under Wine, exit status after closing the login"
 
