@@ -29,10 +29,19 @@ QtMessageHandler passOn = nullptr;
 // (about one death in six under a window manager).
 int XlibMetLoss(Display*) { EndForLostDisplay(); }
 
+// Whether the server still answers: a round trip, for a complaint of the toolkit's X11 part that
+// may come from a server that has just gone (a shared-memory segment it could not attach while
+// painting) before the connection knows it has broken.
+bool ServerAnswers() {
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  return !xcb_connection_has_error(connection);
+}
+
 // Otherwise the toolkit's event loop meets it, and reports it in its own words before it ends the
 // program: once the connection has broken, whatever the toolkit says is about that.
 void ToolkitMessage(QtMsgType AType, const QMessageLogContext& AContext, const QString& AText) {
-  if (xcb_connection_has_error(connection)) EndForLostDisplay();
+  const bool fromX11Part = AContext.category && QLatin1String(AContext.category).startsWith(QLatin1String("qt.qpa.xcb"));
+  if (xcb_connection_has_error(connection) || (fromX11Part && !ServerAnswers())) EndForLostDisplay();
   passOn(AType, AContext, AText);
 }
 }  // namespace
