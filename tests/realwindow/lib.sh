@@ -111,7 +111,8 @@ rw_mapped_id() { rw_mapped_ids "$1" | tail -n1; }
 # Succeeds when a mapped window with this caption exists now (as far as the log has heard).
 rw_window_mapped() { [ -n "$(rw_mapped_id "$1")" ]; }
 # Succeeds when the window is mapped now (a minimised one is not: window managers unmap it).
-rw_is_viewable() { rw_mapped_ids "" | grep -qx "$1"; }
+# (grep reads to the end: with pipefail, one that stops at the first match can fail the writer.)
+rw_is_viewable() { rw_mapped_ids "" | grep -x "$1" >/dev/null; }
 
 # The program ended (a zombie not yet collected counts as ended).
 rw_app_ended() { [ -n "${RW_APP:-}" ] && [[ $(ps -o stat= -p "$RW_APP" 2>/dev/null || echo Z) == Z* ]]; }
@@ -166,7 +167,7 @@ rw_minimise() {  # id
   rw_log_size >"$RW_TMP/minimised-$1"
   xdotool windowminimize "$1"
 }
-rw_went_down() { [ -f "$RW_TMP/minimised-$1" ] && rw_log_since "$(cat "$RW_TMP/minimised-$1")" | grep -q " unmap $1 "; }
+rw_went_down() { [ -f "$RW_TMP/minimised-$1" ] && rw_log_since "$(cat "$RW_TMP/minimised-$1")" | grep " unmap $1 " >/dev/null; }
 
 # Waits until a window minimised with rw_minimise is up again with the keyboard, by itself.
 rw_back_active() { rw_went_down "$1" && rw_is_viewable "$1" && rw_is_active "$1"; }
@@ -238,7 +239,7 @@ rw_start_wm() {
   esac
   RW_PIDS+=($!)
   # Its mark on the root window: a window manager stopped before left its own there.
-  rw_until eval "rw_log_since $since | grep -q ' wm '" || { cat "$RW_TMP/wm.log" >&2; rw_fail "the window manager did not start"; }
+  rw_until eval "rw_log_since $since | grep ' wm ' >/dev/null" || { cat "$RW_TMP/wm.log" >&2; rw_fail "the window manager did not start"; }
 }
 
 # One property of a window as xprop prints it after the '=' or ':' ("" when not set).
