@@ -16,14 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "XWatch.h"
+
 namespace {
-xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(AConnection, xcb_intern_atom(AConnection, 0, std::strlen(AName), AName), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
+using xwatch::Atom;
 
 void SetAtoms(xcb_connection_t* AConnection, xcb_window_t AWindow, const char* AName, xcb_atom_t AType,
               const uint32_t* AValues, uint32_t ACount) {
