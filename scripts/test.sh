@@ -36,6 +36,15 @@ nice -n 19 "$root/scripts/setup.sh" "$root/build-asan" -DBUILD_TESTING=ON -DVEXL
 asan_build=$!
 tested=0
 (cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$jobs") || tested=$?
+# The tests that wait on windows are done: the sanitizer build gets its full share again (at the
+# lowest priority it would all but stop while another job keeps the processors busy). Raising a
+# priority takes root; otherwise it carries on as it is.
+renice_tree() {  # pid
+  renice -n 0 -p "$1" >/dev/null 2>&1 || true
+  local child
+  for child in $(ps -o pid= --ppid "$1"); do renice_tree "$child"; done
+}
+renice_tree "$asan_build"
 built=0
 wait "$asan_build" || built=$?
 cat "$asan_log"
