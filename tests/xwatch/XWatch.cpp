@@ -25,6 +25,18 @@ xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
   return atom;
 }
 
+void SendPing(xcb_connection_t* AConnection, xcb_window_t AWindow, uint32_t ATime) {
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = AWindow;
+  message.type = Atom(AConnection, "WM_PROTOCOLS");
+  message.data.data32[0] = Atom(AConnection, "_NET_WM_PING");
+  message.data.data32[1] = ATime;
+  message.data.data32[2] = AWindow;
+  xcb_send_event(AConnection, 0, AWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+}
+
 bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow) {
   xcb_get_window_attributes_reply_t* attributes =
       xcb_get_window_attributes_reply(AConnection, xcb_get_window_attributes(AConnection, AWindow), nullptr);

@@ -15,6 +15,9 @@ xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName);
 // window manager, the one inside a frame.
 xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption);
 bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow);
+// Asks AWindow's program to answer (_NET_WM_PING, as window managers do); ATime tells the answer
+// apart from others.
+void SendPing(xcb_connection_t* AConnection, xcb_window_t AWindow, uint32_t ATime);
 double MillisecondsSince(Clock::time_point AStart);
 
 }  // namespace xwatch

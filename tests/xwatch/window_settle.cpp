@@ -94,14 +94,6 @@ int main(int argc, char** argv) {
 
   if (windowManager) SyncWindowManager(probe, extents, request);
   const uint32_t serial = static_cast<uint32_t>(xwatch::MillisecondsSince(xwatch::Clock::time_point{}));
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = window;
-  message.type = protocols;
-  message.data.data32[0] = ping;
-  message.data.data32[1] = serial;
-  message.data.data32[2] = window;
   // A window destroyed meanwhile answers nothing: its end is heard instead.
   const uint32_t windowMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   const xcb_void_cookie_t watched =
@@ -111,7 +103,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "window_settle: no window %u\n", window);
     return 3;
   }
-  xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+  xwatch::SendPing(connection, window, serial);
   xcb_flush(connection);
   Await("the program", [&](xcb_generic_event_t* AEvent) {
     const auto* event = reinterpret_cast<xcb_client_message_event_t*>(AEvent);

@@ -82,15 +82,7 @@ int Ping(xcb_connection_t* AConnection, xcb_screen_t* AScreen, xcb_window_t AWin
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   // Told apart from the window manager's own pings by their times, which no server gives.
   for (uint32_t token = 1; token <= 2; ++token) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = AWindow;
-    message.type = protocols;
-    message.data.data32[0] = ping;
-    message.data.data32[1] = token;
-    message.data.data32[2] = AWindow;
-    xcb_send_event(AConnection, 0, AWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xwatch::SendPing(AConnection, AWindow, token);
     xcb_flush(AConnection);
     bool answered = false;
     while (!answered) {
