@@ -1,5 +1,5 @@
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads, for std::thread and
-# the toolkit's own threads). Used for the toolkit (scripts/windows-toolkit.sh) and the program
+# the toolkit's own threads). Used for the toolkit (scripts/toolkit.sh windows) and the program
 # (scripts/windows.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

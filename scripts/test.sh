@@ -11,9 +11,9 @@ jobs=$(nproc)
 # making that takes most of an hour, so the suite never does it itself. Its tests are registered
 # with the path of the executable this run built, and left out otherwise: an executable left on
 # disk by an earlier run is never what they test.
-source "$root/scripts/windows-toolkit-path.sh"
+source "$root/scripts/toolkit-cache.sh"
 windows_exe=
-if windows_toolkit_ready; then
+if toolkit_ready windows; then
   windows_log=$(mktemp)
   "$root/scripts/windows.sh" >"$windows_log" 2>&1 || { cat "$windows_log"; exit 1; }
   tail -n 2 "$windows_log"

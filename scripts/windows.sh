@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Makes the demo for 64-bit Windows: build-windows/VexlorFBDemo.exe, one file that needs nothing
 # but Windows, and the zip beside it. The first run builds the toolkit for Windows into a cache
-# outside the tree (scripts/windows-toolkit.sh, about 40 minutes on 2 cores); later runs reuse it
+# outside the tree (scripts/toolkit.sh windows, about 40 minutes on 2 cores); later runs reuse it
 # and take a few minutes. The Linux build folders are left alone.
 #   --rebuild-toolkit   build the toolkit again even when the cache holds it
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-toolkit_args=()
-[ "${1:-}" = --rebuild-toolkit ] && toolkit_args=(--rebuild)
+toolkit_args=(windows)
+[ "${1:-}" = --rebuild-toolkit ] && toolkit_args+=(--rebuild)
 
 "$root/scripts/install-packages.sh" run windows windows-test
-source "$root/scripts/windows-toolkit-path.sh"  # read once the toolkit is installed: its version names the cache
-"$root/scripts/windows-toolkit.sh" "${toolkit_args[@]}" >/dev/null
-toolkit=$(windows_toolkit_path)
+source "$root/scripts/toolkit-cache.sh"  # read once the toolkit is installed: its version names the cache
+"$root/scripts/toolkit.sh" "${toolkit_args[@]}" >/dev/null
+toolkit=$(toolkit_path windows)
 
 build="$root/build-windows"
 cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \

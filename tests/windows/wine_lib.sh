@@ -19,9 +19,14 @@ rw_use_wine() {  # dots per inch
     wineboot -i >"$RW_TMP/wineboot.log" 2>&1 || { cat "$RW_TMP/wineboot.log" >&2; rw_fail "wineboot failed"; }
     touch "$WINEPREFIX/vexlor-ready"
   fi
+  wineserver -k 2>/dev/null || true  # the one an earlier call kept
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
     rw_fail "could not set Wine's dots per inch"
-  # The registry is written when the server ends; the program then starts one for this X server.
+  # The registry is written when the server ends.
   wineserver -w
+  # Then one server, for this X server, is kept for every program the test starts: a program
+  # started while the last one's server was shutting down has been seen to end at once, without
+  # a window or a word.
+  wineserver -p
   trap 'wineserver -k 2>/dev/null || true; rw_cleanup' EXIT
 }

@@ -1,0 +1,4 @@
+# Building for the browser (WebAssembly) with Debian's emscripten. Used for the toolkit
+# (scripts/toolkit.sh web) and, chained from the toolkit's own toolchain file, the program
+# (scripts/web.sh).
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
