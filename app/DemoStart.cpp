@@ -15,5 +15,5 @@ int RunDemo() {
   Application->Initialize();
   PrepareDemo();
   FM主窗口->Play();
-  return 0;
+  return Application->Finish();
 }

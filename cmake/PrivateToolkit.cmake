@@ -5,20 +5,20 @@
 # makes the package depend on its library at exactly the release built against (read with
 # vexlor_private_depends once the shipped targets are defined).
 
-# vexlor_private_use(MODULE TARGET SHIPPED|TEST [WINDOWS] WHY): MODULE as in Qt6::MODULE. SHIPPED
-# when TARGET's code is installed, TEST when only a test links it; WINDOWS for the Windows build
-# alone, which has no Debian package.
+# vexlor_private_use(MODULE TARGET SHIPPED|TEST [STATIC] WHY): MODULE as in Qt6::MODULE. SHIPPED
+# when TARGET's code is installed, TEST when only a test links it; STATIC for the builds with the
+# toolkit linked in (Windows, the web), which have no Debian package.
 function(vexlor_private_use module target use)
   set(why ${ARGV3})
-  set(windows_only OFF)
-  if(ARGV3 STREQUAL "WINDOWS")
+  set(static_only OFF)
+  if(ARGV3 STREQUAL "STATIC")
     set(why ${ARGV4})
-    set(windows_only ON)
+    set(static_only ON)
   endif()
   if(NOT use MATCHES "^(SHIPPED|TEST)$" OR why STREQUAL "")
     message(FATAL_ERROR "vexlor_private_use(${module} ${target}): SHIPPED or TEST, then why")
   endif()
-  if(WIN32 OR NOT windows_only)
+  if(NOT VEXLOR_SYSTEM STREQUAL "linux" OR NOT static_only)
     set_property(GLOBAL APPEND PROPERTY vexlor_private_uses "${target}:${module}:${use}")
   endif()
 endfunction()
@@ -26,10 +26,10 @@ endfunction()
 vexlor_private_use(GuiPrivate platform_windowing SHIPPED
   "windowing/ScreenFit: QHighDpiScaling::setGlobalFactor; no public call changes the scale factor
    once the toolkit runs")
-vexlor_private_use(PngPrivate platform_pictures SHIPPED WINDOWS
+vexlor_private_use(PngPrivate platform_pictures SHIPPED STATIC
   "pictures/: the headers of the libpng built into the static toolkit, to decode a band of rows
    at a time as with the system's libpng on Linux")
-vexlor_private_use(BundledLibpng platform_pictures SHIPPED WINDOWS "pictures/: that libpng's library")
+vexlor_private_use(BundledLibpng platform_pictures SHIPPED STATIC "pictures/: that libpng's library")
 vexlor_private_use(WaylandClientPrivate vexlor_window_frame SHIPPED
   "frame/: the Wayland client takes window frames from plugins alone, a QWaylandDecorationPlugin
    that makes QWaylandAbstractDecoration subclasses (headers in platform/frame)")
@@ -82,7 +82,7 @@ function(vexlor_link_private target)
     endif()
     target_link_libraries(${target} PRIVATE Qt6::${module})
     list(APPEND linked ${module})
-    if(use STREQUAL "SHIPPED" AND NOT WIN32)
+    if(use STREQUAL "SHIPPED" AND VEXLOR_SYSTEM STREQUAL "linux")
       vexlor_private_package_of(${module} depends)
       get_property(all GLOBAL PROPERTY vexlor_private_depends)
       if(NOT depends IN_LIST all)

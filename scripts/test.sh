@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the suite needs, then builds and runs the whole suite twice: the ordinary build
-# (with the real-window tests under Xvfb, and the Windows executable's tests under Wine) and the
-# sanitizer build.
+# (with the real-window tests under Xvfb, the Windows executable's tests under Wine and the web
+# page's in a browser) and the sanitizer build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -23,9 +23,21 @@ if toolkit_ready windows; then
 else
   echo "windows: skipped: run scripts/windows.sh first"
 fi
+# The same for the web page, with the toolkit's browser build.
+web_page=
+if toolkit_ready web; then
+  web_log=$(mktemp)
+  "$root/scripts/web.sh" >"$web_log" 2>&1 || { cat "$web_log"; exit 1; }
+  tail -n 2 "$web_log"
+  web_page=$(tail -n 2 "$web_log" | head -n 1)  # it ends by naming the page's folder, then the zip
+  rm -f "$web_log"
+  [ -f "$web_page/index.html" ] || { echo "web: scripts/web.sh named no page"; exit 1; }
+else
+  echo "web: skipped: run scripts/web.sh first"
+fi
 
 "$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON \
-  -DVEXLOR_WINDOWS_EXE="$windows_exe"
+  -DVEXLOR_WINDOWS_EXE="$windows_exe" -DVEXLOR_WEB_PAGE="$web_page"
 
 # The ordinary tests mostly wait on windows and timers: the sanitizer build compiles meanwhile,
 # at the lowest priority, so that the tests still get the processor whenever they want it.

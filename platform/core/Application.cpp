@@ -81,6 +81,8 @@ void TApplication::Terminate() {
   for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) (*it)->exit();
 }
 
+int TApplication::Finish() { return ProgramEnds(0); }
+
 void TApplication::EnterModalLoop(QEventLoop* ALoop) { loops_.push_back(ALoop); }
 
 void TApplication::LeaveModalLoop(QEventLoop* ALoop) { std::erase(loops_, ALoop); }

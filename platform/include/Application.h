@@ -34,6 +34,9 @@ public:
   // Ends every running modal loop, innermost first; each returns mrCancel.
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // The program's last step: where it runs inside something that stays (a web page), that
+  // learns the program has ended. Returns the exit status for main.
+  int Finish();
 
   // Modal message box: MB_ICONINFORMATION shows one "确定" button, MB_YESNO "是(Y)" and "否(N)".
   // Returns IDOK, IDYES or IDNO.

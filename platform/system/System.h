@@ -1,6 +1,6 @@
 #pragma once
 // What differs between the systems the program runs on. Each system has its part in a folder of
-// its own (linux/, windows/), and the build compiles the one for its target. Internal.
+// its own (linux/, windows/, web/), and the build compiles the one for its target. Internal.
 #include <cstddef>
 #include <string>
 
@@ -44,3 +44,6 @@ void EndTopLevelWindow(QWidget* AWindow);
 // with an empty screen. Under Wayland the compositor's shell, which alone minimises, has the way
 // back.
 bool MinimisedWindowsStayReachable();
+// The program's last step, with its exit status, which it returns for main. Where the program
+// runs inside something that stays once it has ended (a web page), that is told so.
+int ProgramEnds(int AStatus);

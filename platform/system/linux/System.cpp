@@ -112,3 +112,5 @@ bool MinimisedWindowsStayReachable() {
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   return connection && X11DesktopHasPanel(connection);
 }
+
+int ProgramEnds(int AStatus) { return AStatus; }

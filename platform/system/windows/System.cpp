@@ -75,3 +75,5 @@ void EndTopLevelWindow(QWidget* AWindow) {
 }
 
 bool MinimisedWindowsStayReachable() { return true; }
+
+int ProgramEnds(int AStatus) { return AStatus; }
