@@ -1,43 +1,15 @@
 #include "System.h"
 
+#include "InputFromEventLoop.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <emscripten/val.h>
 
-namespace {
-// The browser hands the page's mouse buttons and keys to the toolkit inside its own event
-// callback, and the toolkit passes them straight on to the window. A handler that runs a modal
-// window's event loop from there would have to suspend the callback, which the browser cannot
-// do while the loop below is suspended already: the page would freeze. Each such event is
-// taken off the callback and delivered again from the event loop, where nested loops run.
-class InputFromEventLoop : public QObject {
-public:
-  bool eventFilter(QObject* AReceiver, QEvent* AEvent) override {
-    if (!AEvent->spontaneous() || !AReceiver->isWindowType()) return false;
-    switch (AEvent->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-        // Delivered again from the queue, the copy is no longer spontaneous.
-        QCoreApplication::postEvent(AReceiver, AEvent->clone());
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-void DeliverInputFromEventLoop() {
-  static InputFromEventLoop filter;
-  QCoreApplication::instance()->installEventFilter(&filter);
-}
+// Mouse buttons and keys come inside the browser's own callback, where no modal loop can run.
 Q_COREAPP_STARTUP_FUNCTION(DeliverInputFromEventLoop)
-}  // namespace
 
 // The toolkit draws into the page's canvas; there is always somewhere to show windows.
 std::string PrepareSystem() { return {}; }
