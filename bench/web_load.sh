@@ -31,7 +31,7 @@ tmp=$(mktemp -d)
 servers=()
 trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 
-mb() { awk -v b="$1" 'BEGIN{printf "%.2f", b / 1e6}'; }
+mb() { awk -v b="$1" 'BEGIN{printf "%.3f", b / 1e6}'; }
 
 echo "download of $page (MB):"
 printf '  %-22s %9s %9s %9s\n' file raw gzip brotli
