@@ -2,8 +2,9 @@
 // navigation to the first frame that shows the page as it settles.
 // The frames are the browser's own, as it composites them (a screencast at half size, each with
 // its swap time). The load has settled once the page shows its canvas and no new frame has come
-// for a while; the first paint is the first frame equal to that last one (no channel of any pixel
-// off by more than a rounding step), so the program's window is there whole, whatever it shows.
+// for a while (a page that never stops changing fails at the deadline); the first paint is the
+// first frame equal to that last one (no channel of any pixel off by more than 8 of 255, for the
+// scaling's rounding), so the program's window is there whole, whatever it shows.
 // Usage: node first_paint.mjs URL [PNG]   PNG: where to keep the frame taken as the first paint
 // WEB_LOAD_FRAMES=1 lists every frame on stderr: its time and whether it equals the settled one.
 // The browser gets a fresh profile and its cache off; every wait gives up after WEB_DEADLINE
