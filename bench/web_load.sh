@@ -81,6 +81,8 @@ load() {  # name
 }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+# The machine may be shared: its load is part of the figure.
+echo "load before the loads: $(cut -d' ' -f1-3 /proc/loadavg)"
 # One load of each first, not counted: the files are then in the system's cache for both alike.
 load bare >/dev/null
 load demo >/dev/null
@@ -89,6 +91,7 @@ for _ in $(seq "$runs"); do
   load demo >>"$tmp/demo"
 done
 b=$(median <"$tmp/bare") d=$(median <"$tmp/demo")
+echo "load after the loads:  $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "first paint, median of $runs cold loads (ms from the start of navigation):"
 echo "  bare Qt window: $b   (each: $(paste -sd' ' "$tmp/bare"))"
 echo "  demo login:     $d   (each: $(paste -sd' ' "$tmp/demo"))"
