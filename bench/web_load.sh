@@ -2,16 +2,19 @@
 # The web page's load, as figures (never pass/fail):
 # 1. what a browser downloads: each file the page loads and the total, raw, gzip -9 and
 #    brotli -q 11, beside the goals (under 8 MB with brotli, under 10 MB with gzip; MB = 10^6 bytes);
-# 2. the time to the first paint of the login in Debian's Chromium, headless with a fresh profile
-#    and its cache off, the page served from 127.0.0.1, beside a bare Qt Widgets window
-#    (bench/bare) built for the web with the same toolkit and served with the same page: cold
-#    loads, the two taking turns so that a change in the machine's load falls on both alike,
-#    medians and the ratio (the goal: the demo at most 1.2 times the bare one).
-# First paint is read from the browser's own frames (bench/web/first_paint.mjs): from the start
-# of navigation to the first frame equal to the one the page settles on, so the same rule finds
-# the login and the bare window. The bare window's build and the node modules live in WORK_FOLDER,
-# outside the tree, and are kept between runs (the first run links the bare window: a few minutes).
+# 2. the time from the start of navigation to the first paint of the login (and to the last byte
+#    of the page's files) in Debian's Chromium, headless with a fresh profile and its cache off,
+#    the page served from 127.0.0.1, beside a bare Qt Widgets window (bench/bare) built for the
+#    web with the same toolkit and served with the same page (the toolkit shows that plain
+#    window over the whole canvas): cold loads, the two taking turns so that a change in the
+#    machine's load falls on both alike, medians and the ratio (the goal: the demo at most 1.2
+#    times the bare one).
+# First paint is read from the browser's own frames (bench/web/first_paint.mjs): the first frame
+# equal to the one the page settles on, so the same rule finds the login and the bare window.
+# The bare window's web build and the node modules live in WORK_FOLDER, outside the tree, kept
+# between runs (the first run links the bare window: about five minutes).
 # Usage: bench/web_load.sh PAGE_FOLDER WORK_FOLDER [runs]
+#   e.g. bash scripts/web.sh && bench/web_load.sh build-web /tmp/web-load
 #   PAGE_FOLDER  the page scripts/web.sh makes (build-web)
 #   runs         loads of each page, 7 by default
 set -euo pipefail
@@ -90,10 +93,11 @@ for _ in $(seq "$runs"); do
   load bare >>"$tmp/bare"
   load demo >>"$tmp/demo"
 done
-b=$(median <"$tmp/bare") d=$(median <"$tmp/demo")
 echo "load after the loads:  $(cut -d' ' -f1-3 /proc/loadavg)"
+column() { cut -d' ' -f"$2" "$tmp/$1"; }  # name, 1 (files in) or 2 (first painted)
+bp=$(column bare 2 | median) dp=$(column demo 2 | median)
 echo "first paint, median of $runs cold loads (ms from the start of navigation):"
-echo "  bare Qt window: $b   (each: $(paste -sd' ' "$tmp/bare"))"
-echo "  demo login:     $d   (each: $(paste -sd' ' "$tmp/demo"))"
-echo "  ratio demo/bare: $(awk -v d="$d" -v b="$b" 'BEGIN{printf "%.2f", d/b}')   (goal: at most 1.20)"
+echo "  bare Qt window: files in $(column bare 1 | median), first painted $bp   (each: $(column bare 2 | paste -sd' '))"
+echo "  demo login:     files in $(column demo 1 | median), first painted $dp   (each: $(column demo 2 | paste -sd' '))"
+echo "  ratio demo/bare to first paint: $(awk -v d="$dp" -v b="$bp" 'BEGIN{printf "%.2f", d/b}')   (goal: at most 1.20)"
 echo "  frames taken as first paint: $work_dir/first-paint-bare.png, $work_dir/first-paint-demo.png"

@@ -1,5 +1,6 @@
 // One cold load of a web page in Debian's Chromium: prints the milliseconds from the start of
-// navigation to the first frame that shows the page as it settles.
+// navigation to the last byte of the page's files, and to the first frame that shows the page as
+// it settles.
 // The frames are the browser's own, as it composites them (a screencast at half size, each with
 // its swap time). The load has settled once the page shows its canvas and no new frame has come
 // for a while (a page that never stops changing fails at the deadline); the first paint is the
@@ -71,7 +72,9 @@ try {
   }
   const first = settled.indexOf(true);
   if (keep) writeFileSync(keep, Buffer.from(frames[first].png, 'base64'));
-  console.log(Math.round(frames[first].swapped - navigationStart));
+  const downloaded = await page.evaluate(() =>
+    Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)));
+  console.log(Math.round(downloaded), Math.round(frames[first].swapped - navigationStart));
 } finally {
   await context.close();
   rmSync(profile, { recursive: true, force: true });
