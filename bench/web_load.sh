@@ -2,8 +2,9 @@
 # The web page's load, as figures (never pass/fail):
 # 1. what a browser downloads: each file the page loads and the total, raw, gzip -9 and
 #    brotli -q 11, beside the goals (under 8 MB with brotli, under 10 MB with gzip; MB = 10^6 bytes);
-# 2. the time from the start of navigation to the first paint of the login (and to the last byte
-#    of the page's files) in Debian's Chromium, headless with a fresh profile and its cache off,
+# 2. the time from the start of navigation to the first paint of the login (and, on the way, to
+#    the last byte of the page's files and to the page showing its canvas, once the module is
+#    compiled) in Debian's Chromium, headless with a fresh profile and its cache off,
 #    the page served from 127.0.0.1, beside a bare Qt Widgets window (bench/bare) built for the
 #    web with the same toolkit and served with the same page (the toolkit shows that plain
 #    window over the whole canvas): cold loads, the two taking turns so that a change in the
@@ -94,10 +95,13 @@ for _ in $(seq "$runs"); do
   load demo >>"$tmp/demo"
 done
 echo "load after the loads:  $(cut -d' ' -f1-3 /proc/loadavg)"
-column() { cut -d' ' -f"$2" "$tmp/$1"; }  # name, 1 (files in) or 2 (first painted)
-bp=$(column bare 2 | median) dp=$(column demo 2 | median)
+field() { cut -d' ' -f"$2" "$tmp/$1"; }  # name, 1 (files in), 2 (canvas shown) or 3 (first painted)
+bp=$(field bare 3 | median) dp=$(field demo 3 | median)
 echo "first paint, median of $runs cold loads (ms from the start of navigation):"
-echo "  bare Qt window: files in $(column bare 1 | median), first painted $bp   (each: $(column bare 2 | paste -sd' '))"
-echo "  demo login:     files in $(column demo 1 | median), first painted $dp   (each: $(column demo 2 | paste -sd' '))"
+for name in bare demo; do
+  [ $name = bare ] && what="bare Qt window" || what="demo login    "
+  echo "  $what: files in $(field $name 1 | median), canvas shown $(field $name 2 | median)," \
+    "first painted $(field $name 3 | median)   (each: $(field $name 3 | paste -sd' '))"
+done
 echo "  ratio demo/bare to first paint: $(awk -v d="$dp" -v b="$bp" 'BEGIN{printf "%.2f", d/b}')   (goal: at most 1.20)"
 echo "  frames taken as first paint: $work_dir/first-paint-bare.png, $work_dir/first-paint-demo.png"

@@ -1,6 +1,7 @@
 // One cold load of a web page in Debian's Chromium: prints the milliseconds from the start of
-// navigation to the last byte of the page's files, and to the first frame that shows the page as
-// it settles.
+// navigation to the last byte of the page's files, to the page showing its canvas (the loader
+// does so once the module is compiled and about to run) and to the first frame that shows the
+// page as it settles.
 // The frames are the browser's own, as it composites them (a screencast at half size, each with
 // its swap time). The load has settled once the page shows its canvas and no new frame has come
 // for a while (a page that never stops changing fails at the deadline); the first paint is the
@@ -55,6 +56,16 @@ try {
     frames.push({ swapped: 1000 * frame.metadata.timestamp, png: frame.data, arrived: Date.now() });
     cdp.send('Page.screencastFrameAck', { sessionId: frame.sessionId }).catch(() => {});
   });
+  // Seen from inside the page, at once: its main thread may be too busy to answer a question.
+  await page.addInitScript(() => {
+    new MutationObserver((changes, observer) => {
+      const canvas = changes.find((change) => change.target.localName === 'canvas')?.target;
+      if (canvas && getComputedStyle(canvas).display !== 'none') {
+        window.canvasShownAt = performance.now();
+        observer.disconnect();
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['style'] });
+  });
   await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 640, maxHeight: 512 });
   await page.goto(url, { waitUntil: 'commit' });
   const navigationStart = await page.evaluate(() => performance.timeOrigin);
@@ -72,9 +83,11 @@ try {
   }
   const first = settled.indexOf(true);
   if (keep) writeFileSync(keep, Buffer.from(frames[first].png, 'base64'));
-  const downloaded = await page.evaluate(() =>
-    Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)));
-  console.log(Math.round(downloaded), Math.round(frames[first].swapped - navigationStart));
+  const [downloaded, canvasShown] = await page.evaluate(() => [
+    Math.max(...performance.getEntriesByType('resource').map((entry) => entry.responseEnd)),
+    window.canvasShownAt,
+  ]);
+  console.log(Math.round(downloaded), Math.round(canvasShown), Math.round(frames[first].swapped - navigationStart));
 } finally {
   await context.close();
   rmSync(profile, { recursive: true, force: true });
