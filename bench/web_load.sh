@@ -99,9 +99,9 @@ field() { cut -d' ' -f"$2" "$tmp/$1"; }  # name, 1 (files in), 2 (canvas shown) 
 bp=$(field bare 3 | median) dp=$(field demo 3 | median)
 echo "first paint, median of $runs cold loads (ms from the start of navigation):"
 for name in bare demo; do
-  [ $name = bare ] && what="bare Qt window" || what="demo login    "
-  echo "  $what: files in $(field $name 1 | median), canvas shown $(field $name 2 | median)," \
-    "first painted $(field $name 3 | median)   (each: $(field $name 3 | paste -sd' '))"
+  [ $name = bare ] && what="bare Qt window:" || what="demo login:"
+  printf '  %-16s files in %s, canvas shown %s, first painted %s   (each: %s)\n' "$what" "$(field $name 1 | median)" \
+    "$(field $name 2 | median)" "$(field $name 3 | median)" "$(field $name 3 | paste -sd' ')"
 done
 echo "  ratio demo/bare to first paint: $(awk -v d="$dp" -v b="$bp" 'BEGIN{printf "%.2f", d/b}')   (goal: at most 1.20)"
 echo "  frames taken as first paint: $work_dir/first-paint-bare.png, $work_dir/first-paint-demo.png"
