@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# The web page's load, as figures (never pass/fail):
+# 1. what a browser downloads: each file the page loads and the total, raw, gzip -9 and
+#    brotli -q 11, beside the goals (under 8 MB with brotli, under 10 MB with gzip; MB = 10^6 bytes);
+# 2. the time from the start of navigation to the first paint of the login (and, on the way, to
+#    the last byte of the page's files and to the page showing its canvas, once the module is
+#    compiled) in Debian's Chromium, headless with a fresh profile and its cache off,
+#    the page served from 127.0.0.1, beside a bare Qt Widgets window (bench/bare) built for the
+#    web with the same toolkit and served with the same page (the toolkit shows that plain
+#    window over the whole canvas): cold loads, the two taking turns so that a change in the
+#    machine's load falls on both alike, medians and the ratio (the goal: the demo at most 1.2
+#    times the bare one).
+# First paint is read from the browser's own frames (bench/web/first_paint.mjs): the first frame
+# equal to the one the page settles on, so the same rule finds the login and the bare window.
+# The bare window's web build and the node modules live in WORK_FOLDER, outside the tree, kept
+# between runs (the first run links the bare window: about five minutes).
+# Usage: bench/web_load.sh PAGE_FOLDER WORK_FOLDER [runs]
+#   e.g. bash scripts/web.sh && bench/web_load.sh build-web /tmp/web-load
+#   PAGE_FOLDER  the page scripts/web.sh makes (build-web)
+#   runs         loads of each page, 7 by default
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+page=$(cd "${1:?page folder (scripts/web.sh makes build-web)}" && pwd)
+mkdir -p "${2:?work folder, outside the tree}"
+work_dir=$(cd "$2" && pwd)
+runs=${3:-7}
+program=VexlorFBDemo
+[ -f "$page/index.html" ] && [ -f "$page/$program.wasm" ] || { echo "web_load: no page in $page (run scripts/web.sh)" >&2; exit 1; }
+
+"$root/scripts/install-packages.sh" run web web-test
+source "$root/scripts/toolkit-cache.sh"
+toolkit_ready web || { echo "web_load: the toolkit for the web is not built (run scripts/web.sh)" >&2; exit 1; }
+toolkit=$(toolkit_path web)
+tmp=$(mktemp -d)
+servers=()
+trap 'kill "${servers[@]}" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+
+mb() { awk -v b="$1" 'BEGIN{printf "%.3f", b / 1e6}'; }
+
+echo "download of $page (MB):"
+printf '  %-22s %9s %9s %9s\n' file raw gzip brotli
+total_raw=0 total_gzip=0 total_brotli=0
+for file in index.html qtloader.js icon.png "$program.js" "$program.wasm"; do
+  raw=$(stat -c %s "$page/$file")
+  gzip=$(gzip -9 -c "$page/$file" | wc -c)
+  brotli=$(brotli -q 11 -c "$page/$file" | wc -c)
+  printf '  %-22s %9s %9s %9s\n' "$file" "$(mb "$raw")" "$(mb "$gzip")" "$(mb "$brotli")"
+  total_raw=$((total_raw + raw)) total_gzip=$((total_gzip + gzip)) total_brotli=$((total_brotli + brotli))
+done
+printf '  %-22s %9s %9s %9s\n' total "$(mb $total_raw)" "$(mb $total_gzip)" "$(mb $total_brotli)"
+printf '  %-22s %9s %9s %9s\n' goal "" "< 10" "< 8"
+
+# The yardstick, built once into the work folder; later runs find it up to date.
+bare="$work_dir/bare-web"
+source "$root/scripts/emscripten-env.sh"
+emscripten_env "$bare/emsdk"
+"$toolkit/bin/qt-cmake" -G Ninja -S "$root/bench/bare" -B "$bare" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+nice -n 10 cmake --build "$bare" >"$tmp/bare-build.log" || { cat "$tmp/bare-build.log" >&2; exit 1; }
+
+# The watcher and its node modules, installed from the lock file once.
+watcher="$work_dir/web"
+mkdir -p "$watcher"
+cp "$root/bench/web/first_paint.mjs" "$root/bench/web/package.json" "$root/bench/web/package-lock.json" "$watcher/"
+if ! cmp -s "$root/bench/web/package-lock.json" "$watcher/node_modules/.installed-from.json"; then
+  (cd "$watcher" && npm ci --no-audit --no-fund >"$tmp/npm.log" 2>&1) || { cat "$tmp/npm.log" >&2; exit 1; }
+  cp "$root/bench/web/package-lock.json" "$watcher/node_modules/.installed-from.json"
+fi
+
+# Each folder served as it is, from 127.0.0.1 on a port the system picks.
+serve() {  # folder, name of the file that gets the origin
+  /usr/bin/python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$tmp/$2.log" 2>&1 &
+  servers+=($!)
+  for _ in $(seq 100); do
+    grep -q '^Serving HTTP' "$tmp/$2.log" && break
+    sleep 0.05
+  done
+  sed -n 's/^Serving HTTP on \([0-9.]*\) port \([0-9]*\).*/http:\/\/\1:\2/p' "$tmp/$2.log" >"$tmp/$2.origin"
+  [ -s "$tmp/$2.origin" ] || { cat "$tmp/$2.log" >&2; exit 1; }
+}
+serve "$page" demo
+serve "$bare" bare
+load() {  # name
+  node "$watcher/first_paint.mjs" "$(cat "$tmp/$1.origin")/index.html" "$work_dir/first-paint-$1.png"
+}
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+# The machine may be shared: its load is part of the figure.
+echo "load before the loads: $(cut -d' ' -f1-3 /proc/loadavg)"
+# One load of each first, not counted: the files are then in the system's cache for both alike.
+load bare >/dev/null
+load demo >/dev/null
+for _ in $(seq "$runs"); do
+  load bare >>"$tmp/bare"
+  load demo >>"$tmp/demo"
+done
+echo "load after the loads:  $(cut -d' ' -f1-3 /proc/loadavg)"
+field() { cut -d' ' -f"$2" "$tmp/$1"; }  # name, 1 (files in), 2 (canvas shown) or 3 (first painted)
+bp=$(field bare 3 | median) dp=$(field demo 3 | median)
+echo "first paint, median of $runs cold loads (ms from the start of navigation):"
+for name in bare demo; do
+  [ $name = bare ] && what="bare Qt window:" || what="demo login:"
+  printf '  %-16s files in %s, canvas shown %s, first painted %s   (each: %s)\n' "$what" "$(field $name 1 | median)" \
+    "$(field $name 2 | median)" "$(field $name 3 | median)" "$(field $name 3 | paste -sd' ')"
+done
+echo "  ratio demo/bare to first paint: $(awk -v d="$dp" -v b="$bp" 'BEGIN{printf "%.2f", d/b}')   (goal: at most 1.20)"
+echo "  frames taken as first paint: $work_dir/first-paint-bare.png, $work_dir/first-paint-demo.png"
