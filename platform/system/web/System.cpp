@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <emscripten/val.h>
@@ -32,9 +33,13 @@ bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
 
 bool KeyboardArrives(const QByteArray&, const void*) { return false; }
 
+// Freed from the event loop once the code that freed the form has gone back to it. Not with
+// deleteLater: the browser's event dispatcher never waits while a deferred deletion it may not
+// deliver yet is queued, so a modal window opened right after (a message box after a progress
+// window) would spin in its loop and freeze the page.
 void EndTopLevelWindow(QWidget* AWindow) {
   AWindow->hide();
-  AWindow->deleteLater();
+  QTimer::singleShot(0, AWindow, [AWindow] { delete AWindow; });
 }
 
 // Nothing in the page minimises a window, and nothing there could bring one back.
