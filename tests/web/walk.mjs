@@ -26,7 +26,7 @@ const KEYS = { Return: 'Enter', space: 'Space' }; // the route's key names (xdot
 
 class Failure extends Error {}
 const fail = (message) => {
-  throw new Failure(message);
+  throw new Failure(`FAIL: ${message}`);
 };
 
 function parseStep(line) {
@@ -61,7 +61,8 @@ class Walk {
     return decodePicture(await this.page.screenshot({ type: 'png', timeout: deadlineMs }));
   }
 
-  // Polls screenshots until look(screen) gives something, or fails after the deadline.
+  // Polls screenshots until look(screen) gives something, or fails saying what did not happen
+  // once the deadline has passed.
   async until(what, look, onDeadline) {
     const until = Date.now() + deadlineMs;
     for (;;) {
@@ -70,7 +71,7 @@ class Walk {
       if (seen) return seen;
       if (Date.now() > until) {
         onDeadline?.(screen);
-        fail(`${what} within ${deadlineMs / 1000}s`);
+        fail(`${what} (waited ${deadlineMs / 1000}s)`);
       }
     }
   }
@@ -96,9 +97,9 @@ class Walk {
     const { file, picture } = reference(++this.shot, name);
     const size = route.size[caption];
     if (size && (picture.width !== size[0] * scale || picture.height !== size[1] * scale))
-      fail(`FAIL: ${file} is ${picture.width}x${picture.height}, and '${caption}' is ${size.join('x')} at ${scale}x`);
+      fail(`${file} is ${picture.width}x${picture.height}, and '${caption}' is ${size.join('x')} at ${scale}x`);
     const around = this.around(caption, picture);
-    const at = await this.until(`FAIL: ${file}: the page did not show the Linux picture of '${caption}'`,
+    const at = await this.until(`${file}: the page did not show the Linux picture of '${caption}'`,
       (screen) => {
         const found = findExact(screen, picture, around);
         if (found) writeCrop(screen, found, picture.width, picture.height, join(outFolder, file));
@@ -119,7 +120,7 @@ class Walk {
   }
 
   async waitGone(window, what) {
-    await this.until(`FAIL: ${what} is still on the page`, (screen) => sampleShare(screen, window.picture, window.at) > GONE_SHARE);
+    await this.until(`${what} is still on the page`, (screen) => sampleShare(screen, window.picture, window.at) > GONE_SHARE);
   }
 
   // A progress window comes and goes by itself: told when a screenshot catches it, never waited
@@ -129,7 +130,7 @@ class Walk {
     const after = nextReference(this.shot + 1);
     const next = after && readPicture(join(linuxFolder, after));
     const around = this.around(caption, picture);
-    const seen = await this.until(`FAIL: ${file}: neither the progress window '${caption}' nor the step after it showed`,
+    const seen = await this.until(`${file}: neither the progress window '${caption}' nor the step after it showed`,
       (screen) => {
         const nearest = findNearest(screen, picture, around);
         if (nearest.share <= PROGRESS_SHARE) {
@@ -182,12 +183,13 @@ class Walk {
   // login back.
   async endAndRestart() {
     const over = this.page.locator('#demo-over');
-    await over.waitFor({ state: 'visible', timeout: deadlineMs }).catch(() => fail('FAIL: the page shows no #demo-over after 否'));
+    await over.waitFor({ state: 'visible', timeout: deadlineMs }).catch(() => fail('the page shows no #demo-over after 否'));
+    await this.page.screenshot({ path: join(outFolder, '..', 'page-demo-over.png') });
     const text = await over.innerText();
-    if (!text.includes('演示已结束')) fail(`FAIL: #demo-over says '${text}', not 演示已结束`);
-    await this.page.locator('#demo-restart').click({ timeout: deadlineMs }).catch(() => fail('FAIL: no #demo-restart to press'));
+    if (!text.includes('演示已结束')) fail(`#demo-over says '${text}', not 演示已结束`);
+    await this.page.locator('#demo-restart').click({ timeout: deadlineMs }).catch(() => fail('no #demo-restart to press'));
     const { picture: login } = reference(1, `run1-${steps[0].name}`);
-    await this.until('FAIL: the login did not show again after #demo-restart', (screen) => findExact(screen, login, this.around(route.login, login)));
+    await this.until('the login did not show again after #demo-restart', (screen) => findExact(screen, login, this.around(route.login, login)));
     console.log('end of the demo: 演示已结束 shown, and the login again after #demo-restart');
   }
 }
