@@ -16,8 +16,8 @@ const deadlineMs = 1000 * Number(process.env.WEB_DEADLINE ?? 60);
 const route = JSON.parse(readFileSync(routeFile, 'utf8'));
 const TITLE = route.main; // the page carries the main window's caption
 // A window is found near the centre of the page: its frame is centred, so its client area lies
-// lower by half a title bar, and a border at most to the side.
-const RADIUS = { x: 16 * scale, y: 48 * scale };
+// lower by about half a title bar, and a dialog centred on its owner may sit a little aside.
+const RADIUS = { x: 32 * scale, y: 64 * scale };
 // A progress window is caught when at most this share of its picture's sample points differ
 // (its bar fills meanwhile); a window has gone when more than this share differ.
 const PROGRESS_SHARE = 0.25;
