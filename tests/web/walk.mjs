@@ -57,8 +57,12 @@ class Walk {
     this.shot = 0;
   }
 
-  async screen() {
-    return decodePicture(await this.page.screenshot({ type: 'png', timeout: deadlineMs }));
+  // A screenshot of the page; a page whose program never gives the browser its turn again
+  // gives none.
+  async screen(what) {
+    const shot = await this.page.screenshot({ type: 'png', timeout: deadlineMs }).catch(() =>
+      fail(`${what}: the page stopped answering (no screenshot within ${deadlineMs / 1000}s)`));
+    return decodePicture(shot);
   }
 
   // Polls screenshots until look(screen) gives something, or fails saying what did not happen
@@ -66,7 +70,7 @@ class Walk {
   async until(what, look, onDeadline) {
     const until = Date.now() + deadlineMs;
     for (;;) {
-      const screen = await this.screen();
+      const screen = await this.screen(what);
       const seen = look(screen);
       if (seen) return seen;
       if (Date.now() > until) {
