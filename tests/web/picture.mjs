@@ -58,7 +58,7 @@ function sampleMisses(screen, picture, at, limit) {
 }
 
 // How many pixels of the whole picture differ beyond anti-aliasing, counting no further than limit.
-export function pixelsBeyond(screen, picture, at, limit = Infinity) {
+function pixelsBeyond(screen, picture, at, limit) {
   let count = 0;
   for (let y = 0; y < picture.height; y++) {
     for (let x = 0; x < picture.width; x++) {

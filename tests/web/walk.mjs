@@ -4,7 +4,7 @@
 // ended with n, and the page's end of the demo and its new start. A step's picture from the page
 // goes to OUT_FOLDER under the Linux picture's name. Every wait gives up after WEB_DEADLINE
 // seconds (60) with a FAIL line; the status is 1 after any failure.
-import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serveFolder } from './serve.mjs';
 import { openPage, VIEWPORT } from './browser.mjs';
