@@ -1,0 +1,63 @@
+// Debian's Chromium, headless, driven through playwright-core: never a browser of its own. Each
+// page gets a fresh profile, a viewport of 1280x1024 CSS pixels at the device pixel ratio asked
+// for, and guards: a request that is not for the local server is stopped and written down, and
+// so is every console error and uncaught exception.
+import { chromium } from 'playwright-core';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const VIEWPORT = { width: 1280, height: 1024 };
+
+const FLAGS = [
+  '--no-sandbox', // as root
+  '--headless=new',
+  '--use-angle=swiftshader', // WebGL on the processor: no graphics card on the machine
+  '--enable-unsafe-swiftshader',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+  '--no-first-run',
+  '--disable-quic',
+];
+
+// Resolves to { page, foreign, errors, close() } with the page at the origin's index.html.
+export async function openPage(origin, deviceScaleFactor, deadlineMs) {
+  const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
+  const env = { ...process.env };
+  delete env.DISPLAY; // headless: nothing of it may reach the test's X server
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.VEXLOR_CHROMIUM ?? '/usr/bin/chromium',
+    headless: false, // --headless=new is among the flags, as asked, not Playwright's own choice
+    args: FLAGS,
+    env,
+    viewport: VIEWPORT,
+    deviceScaleFactor,
+    timeout: deadlineMs,
+  });
+  const foreign = [];
+  const errors = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(origin + '/')) return route.continue();
+    foreign.push(url);
+    return route.abort('blockedbyclient');
+  });
+  context.on('websocket', (socket) => foreign.push(socket.url()));
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
+  page.setDefaultTimeout(deadlineMs);
+  await page.goto(`${origin}/index.html`, { timeout: deadlineMs });
+  return {
+    page,
+    foreign,
+    errors,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The demo's web page (the build-web folder of scripts/web.sh) walked in Debian's Chromium beside
+# the Linux build. The Linux build walks the route first under a window manager, leaving the
+# client area of each step's window; then the page, served from 127.0.0.1 alone, is walked along
+# the same route: a run by mouse (replayed with Return) and one by keyboard alone (ended with n) at
+# a device pixel ratio of 1, then its end-of-demo message and its new start; and a run by mouse at
+# a ratio of 2, beside the Linux build at a scale factor of 2. Each step's window is waited for in
+# the page's pixels and compared with the Linux picture (the progress steps are told, never
+# judged); the page must keep its title, load nothing from elsewhere and log no error.
+# Usage: walk_test.sh PAGE_FOLDER PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
+source "$(dirname "$0")/../realwindow/lib.sh"
+source "$(dirname "$0")/../realwindow/demo_walk.sh"
+source "$(dirname "$0")/../realwindow/step_shots.sh"
+page=$(realpath "${1:?page folder}")
+linux_app=${2:?path of the Linux demo}
+shots=${3:?screenshot folder}/web
+rm -rf "$shots"-at-*
+[ -f "$page/index.html" ] || rw_fail "no page at $page (scripts/web.sh makes it)"
+for tool in node npm "${VEXLOR_CHROMIUM:-/usr/bin/chromium}"; do
+  command -v "$tool" >/dev/null || rw_fail "no $tool: install scripts/packages-web-test.txt"
+done
+rw_guard
+
+# The walker and its node modules in the build folder, installed from the lock file once: the
+# same lock again fetches nothing.
+web_walker() {
+  local here dir
+  here=$(dirname "$0") dir=${VEXLOR_BUILD_DIR:?build folder}/tests/web
+  mkdir -p "$dir"
+  cp "$here"/*.mjs "$here/package.json" "$here/package-lock.json" "$dir/"
+  if ! cmp -s "$here/package-lock.json" "$dir/node_modules/.installed-from.json"; then
+    (cd "$dir" && npm ci --no-audit --no-fund >"$RW_TMP/npm.log" 2>&1) || { cat "$RW_TMP/npm.log" >&2; rw_fail "npm ci failed in $dir"; }
+    cp "$here/package-lock.json" "$dir/node_modules/.installed-from.json"
+  fi
+  echo "$dir"
+}
+
+# The route (route.sh) as JSON for the walker.
+json_string() { local s=${1//\\/\\\\}; printf '"%s"' "${s//\"/\\\"}"; }
+route_json() {
+  local key line sep=
+  printf '{"login":%s,"main":%s,"box":%s,"point":{' "$(json_string "$RW_LOGIN")" "$(json_string "$RW_MAIN")" "$(json_string "$RW_BOX")"
+  for key in "${!RW_POINT[@]}"; do
+    printf '%s%s:[%s]' "$sep" "$(json_string "$key")" "${RW_POINT[$key]/ /,}"
+    sep=,
+  done
+  printf '},"size":{'
+  sep=
+  for key in "${!RW_SIZE[@]}"; do
+    printf '%s%s:[%s]' "$sep" "$(json_string "$key")" "${RW_SIZE[$key]/ /,}"
+    sep=,
+  done
+  printf '},"route":['
+  sep=
+  for line in "${RW_ROUTE[@]}"; do
+    printf '%s%s' "$sep" "$(json_string "$line")"
+    sep=,
+  done
+  printf ']}\n'
+}
+
+# The Linux build's walk at a scale factor, on a screen of 1280x1024 logical pixels with a window
+# manager of its own, in a subshell that ends them with it.
+linux_walk() {  # factor, picture folder, runs ("mouse" or "mouse,keys")
+  (
+    RW_TMP=$(mktemp -d) RW_PIDS=()
+    RW_LOG=$RW_TMP/windows.log
+    trap rw_cleanup EXIT
+    RW_SCREEN=$((1280 * $1))x$((1024 * $1))x24 RW_SCALE=$1 RW_SHOTS=$2 rw_step=0
+    mkdir -p "$RW_SHOTS"
+    rw_start_x
+    rw_start_wm
+    QT_SCALE_FACTOR=$1 rw_launch "$linux_app"
+    rw_walk_one_run run1 Return
+    [ "$3" = mouse,keys ] || exit 0
+    kb_walk_one_run run2 n space
+    rw_wait_exit
+    rw_expect_eq "$RW_STATUS" 0 "Linux: exit status after 否(N)"
+  )
+}
+
+walker=$(web_walker)
+route_json >"$RW_TMP/route.json"
+failed=0
+for walk in "1 mouse,keys" "2 mouse"; do
+  read -r factor runs <<<"$walk"
+  linux_walk "$factor" "$shots-at-${factor}x/linux" "$runs"
+done
+for walk in "1 mouse,keys" "2 mouse"; do
+  read -r factor runs <<<"$walk"
+  mkdir -p "$shots-at-${factor}x/page"
+  echo "--- the page at a device pixel ratio of $factor: $runs"
+  node "$walker/walk.mjs" "$page" "$RW_TMP/route.json" "$shots-at-${factor}x/linux" "$shots-at-${factor}x/page" \
+    "$factor" "$runs" || failed=1
+  rw_compare_steps "$shots-at-${factor}x/linux" "$shots-at-${factor}x/page" "the page" || failed=1
+done
+((failed == 0)) || rw_fail "the page was not walked as the Linux build (see $shots-at-1x and $shots-at-2x)"
+echo "web: the page walked by mouse and by keyboard at 1x and by mouse at 2x, every step drawn as on Linux"
