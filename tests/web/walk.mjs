@@ -207,6 +207,9 @@ async function main() {
     const walk = new Walk(session);
     await walk.run('mouse', 'run1', 'Return');
     if (runsText.split(',').includes('keys')) {
+      // The pointer leaves the windows, as in the Linux walk: a window that opens under a resting
+      // pointer hears of it under X11, but not in a browser, which tells only of moves.
+      await session.page.mouse.move(0, 0);
       await walk.run('keys', 'run2', 'n', 'space');
       await walk.endAndRestart();
     }

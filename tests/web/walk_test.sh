@@ -73,6 +73,9 @@ linux_walk() {  # factor, picture folder, runs ("mouse" or "mouse,keys")
     QT_SCALE_FACTOR=$1 rw_launch "$linux_app"
     rw_walk_one_run run1 Return
     [ "$3" = mouse,keys ] || exit 0
+    # The pointer leaves the windows, so that no control under it is hot when the keyboard run
+    # begins (a browser tells a page of the pointer only when it moves).
+    xdotool mousemove 0 0
     kb_walk_one_run run2 n space
     rw_wait_exit
     rw_expect_eq "$RW_STATUS" 0 "Linux: exit status after 否(N)"
