@@ -25,15 +25,21 @@ xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
   return atom;
 }
 
-void SendPing(xcb_connection_t* AConnection, xcb_window_t AWindow, uint32_t ATime) {
+xcb_client_message_event_t ProtocolMessage(xcb_connection_t* AConnection, xcb_window_t AWindow, const char* AProtocol,
+                                           uint32_t ATime) {
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = AWindow;
   message.type = Atom(AConnection, "WM_PROTOCOLS");
-  message.data.data32[0] = Atom(AConnection, "_NET_WM_PING");
+  message.data.data32[0] = Atom(AConnection, AProtocol);
   message.data.data32[1] = ATime;
-  message.data.data32[2] = AWindow;
+  message.data.data32[2] = AWindow;  // the window a ping's answer names; other protocols ignore it
+  return message;
+}
+
+void SendPing(xcb_connection_t* AConnection, xcb_window_t AWindow, uint32_t ATime) {
+  const xcb_client_message_event_t message = ProtocolMessage(AConnection, AWindow, "_NET_WM_PING", ATime);
   xcb_send_event(AConnection, 0, AWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
 }
 

@@ -15,6 +15,10 @@ xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName);
 // window manager, the one inside a frame.
 xcb_window_t FindMapped(xcb_connection_t* AConnection, xcb_window_t ARoot, const std::string& ACaption);
 bool Viewable(xcb_connection_t* AConnection, xcb_window_t AWindow);
+// A WM_PROTOCOLS client message for AWindow, as a window manager sends one: the protocol's
+// name (WM_DELETE_WINDOW, _NET_WM_PING) and the time it names.
+xcb_client_message_event_t ProtocolMessage(xcb_connection_t* AConnection, xcb_window_t AWindow, const char* AProtocol,
+                                           uint32_t ATime);
 // Asks AWindow's program to answer (_NET_WM_PING, as window managers do); ATime tells the answer
 // apart from others.
 void SendPing(xcb_connection_t* AConnection, xcb_window_t AWindow, uint32_t ATime);

@@ -1,18 +1,9 @@
 // Asks a window to close the way a window manager does (a WM_DELETE_WINDOW client message),
 // for X servers that run without one. Usage: xclose WINDOW_ID
-#include <xcb/xcb.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
-static xcb_atom_t Atom(xcb_connection_t* AConnection, const char* AName) {
-  xcb_intern_atom_reply_t* reply =
-      xcb_intern_atom_reply(AConnection, xcb_intern_atom(AConnection, 0, std::strlen(AName), AName), nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-  std::free(reply);
-  return atom;
-}
+#include "XWatch.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -25,13 +16,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "xclose: cannot open the display\n");
     return 1;
   }
-  xcb_client_message_event_t event{};
-  event.response_type = XCB_CLIENT_MESSAGE;
-  event.format = 32;
-  event.window = window;
-  event.type = Atom(connection, "WM_PROTOCOLS");
-  event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-  event.data.data32[1] = XCB_CURRENT_TIME;
+  const xcb_client_message_event_t event =
+      xwatch::ProtocolMessage(connection, window, "WM_DELETE_WINDOW", XCB_CURRENT_TIME);
   xcb_void_cookie_t cookie =
       xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
   xcb_generic_error_t* error = xcb_request_check(connection, cookie);
