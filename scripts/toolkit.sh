@@ -29,6 +29,12 @@ rm -rf "$prefix"
 if [ ! -d "$work/src" ]; then
   echo "toolkit: fetching qt6-base $toolkit_version source"
   debian_source qt6-base "$toolkit_version" "$work"
+  # The target's own mends of this release, each file saying what it mends and why.
+  while read -r patch; do
+    [ -n "$patch" ] || continue
+    echo "toolkit: applying $(basename "$patch")"
+    patch -d "$work/src" -p1 --forward --quiet <"$patch" || { rm -rf "$work/src"; exit 1; }
+  done < <(toolkit_patches "$target")
 fi
 
 # Core, Gui, Widgets and the platform's plugin, everything bundled, nothing else. Debian's repack

@@ -12,6 +12,7 @@
 #include "AccessibleFactory.h"
 #include "FocusReturn.h"
 #include "FontMap.h"
+#include "InputFromEventLoop.h"
 #include "MessageDialog.h"
 #include "MessageLog.h"
 #include "ModalBlock.h"
@@ -52,6 +53,7 @@ void TApplication::Initialize() {
   }
   FilterMessages();
   new QApplication(qtArgc, qtArgv);
+  InstallInputDelivery();
   ReportLostDisplayInOneLine();
   UseOwnWindowFrames();
   // The X window class is the application name: with the desktop file name it ties the windows

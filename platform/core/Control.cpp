@@ -8,7 +8,7 @@
 #include "Form.h"
 #include "PaintCache.h"
 #include "PaintedWidget.h"
-#include "System.h"
+#include "WindowEnd.h"
 
 namespace {
 QWidget* MakeWidget(ControlHost* AHost, TWinControl* AParent, QWidget* AWidget) {

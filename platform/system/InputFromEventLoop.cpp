@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "SystemChoices.h"
+
 namespace {
 bool IsButtonOrKey(QEvent::Type AType) {
   switch (AType) {
@@ -23,13 +25,14 @@ public:
   // from it, so a quick second click can neither reach it nor repeat a step.
   bool eventFilter(QObject* AReceiver, QEvent* AEvent) override {
     if (!AEvent->spontaneous() || !AReceiver->isWindowType() || !IsButtonOrKey(AEvent->type())) return false;
+    if (ChoicesInForce().input != InputDelivery::FromEventLoop) return false;
     QCoreApplication::postEvent(AReceiver, AEvent->clone());
     return true;
   }
 };
 }  // namespace
 
-void DeliverInputFromEventLoop() {
+void InstallInputDelivery() {
   static InputFromEventLoop filter;
   QCoreApplication::instance()->installEventFilter(&filter);
 }

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
+#include "SystemChoices.h"
+
 class QByteArray;
-class QKeyEvent;
-class QWidget;
 
 // Before the toolkit starts: empty when windows can be shown, otherwise one line that says why
 // not. Chooses what the toolkit starts with where the system needs a choice made.
@@ -23,20 +23,12 @@ void ReturnFreeHeap();
 std::size_t PageSize();
 // Whole pages of read-only program bytes leave the process; a later read brings them back.
 void DropPages(void* AFirst, std::size_t ALength);
-// Whether a key press repeats a key still held down. The toolkit can also mark as a repeat the
-// first press after a release that reached none of our windows (the window that took the press
-// closed before the key came up); the system's own key state tells the two apart.
-bool RepeatsHeldKey(const QKeyEvent& AEvent);
+// This system's choices of how windows end, when input arrives and how a key repeat is told.
+SystemChoices OwnChoices();
 // Whether a native event of a window tells that the window system gave it the keyboard. Under X11
 // the toolkit passes such a keyboard on to a modal window that blocks it, and its own events
 // never tell the window below; elsewhere the window below hears of it as a focus event.
 bool KeyboardArrives(const QByteArray& AEventType, const void* AMessage);
-// The end of a closed top-level window whose form is gone: hidden now, freed once the event that
-// freed the form is done. On Windows its native window outlives it by a moment longer: a window
-// manager (under Wine) may still offer it the keyboard, which Wine then passes on to the window
-// that is active now; offered to a window already gone, the keyboard would go nowhere. What a
-// screen reader asks of it meanwhile is answered as gone.
-void EndTopLevelWindow(QWidget* AWindow);
 // Whether a window minimised by whatever means can be brought back by the user now. On Windows
 // always: the taskbar shows every program's windows. Under X11 only while the desktop shows a
 // dock, panel or taskbar: a window manager may minimise windows that offer no minimise (openbox

@@ -6,6 +6,7 @@
 
 #include "Colors.h"
 #include "ModalBlock.h"
+#include "KeyRepeat.h"
 #include "System.h"
 #include "UnofferedMinimise.h"
 

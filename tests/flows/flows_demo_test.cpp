@@ -1,8 +1,11 @@
 // The whole demo as a user walks it, in-process as the program body runs it: the road of one
-// run, replays, cancelled steps, and closing the main window at every stage. After every step
-// the main window, whenever no dialog covers it, shows one consistent stage.
+// run, replays, cancelled steps, and closing the main window at every stage, also with each
+// system's choices of how windows end and when input arrives. After every step the main window,
+// whenever no dialog covers it, shows one consistent stage.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -13,7 +16,9 @@
 #include "Pixels.h"
 #include "RzShapeButton.h"
 #include "ShowWatcher.h"
+#include "SystemChoices.h"
 #include "UserInput.h"
+#include "WindowEnd.h"
 #include "Windows.h"
 #include "主窗口.h"
 
@@ -205,3 +210,46 @@ TEST(Demo, ClosingTheMainWindowEndsTheProgramInEveryStage) {
   EXPECT_FALSE(FM主窗口->Showing());
   EXPECT_EQ(FM主窗口->PlayedCount(), 1);
 }
+
+namespace {
+struct SystemCase {
+  const char* name;
+  SystemChoices choices;
+};
+
+// The top-level windows left besides the main one (its menus are no windows).
+std::string WindowsLeftBesidesTheMain() {
+  std::string left;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != FM主窗口->Widget() && window->windowType() != Qt::Popup)
+      left += std::string(window->metaObject()->className()) + " '" + window->objectName().toStdString() + "' '" +
+              Caption(window) + "' ";
+  return left;
+}
+}  // namespace
+
+class DemoOnEverySystem : public ::testing::TestWithParam<SystemCase> {};
+
+// A replay and a second run with one system's choices; then every window but the main one ends,
+// as that system ends windows (a call queued to a window whose form is gone would be dropped, and
+// the window kept for good).
+TEST_P(DemoOnEverySystem, NoWindowOutlivesItsForm) {
+  UseChoices(GetParam().choices);
+  PrepareDemo();
+  ModalScript script;
+  WalkToStage(script, 3);
+  WalkToTheEnd(script, 0);
+  script.AtMessage(message::Replay).Click("是(Y)");
+  WalkToStage(script, 3);
+  WalkToTheEnd(script, 1);
+  script.AtMessage(message::Replay).Click("否(N)");
+  Play(script);
+  EXPECT_EQ(FM主窗口->PlayedCount(), 2);
+  EXPECT_TRUE(QTest::qWaitFor([] { return WindowsLeftBesidesTheMain().empty(); }, int(3 * WindowEndMoment.count())))
+      << "still there: " << WindowsLeftBesidesTheMain();
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, DemoOnEverySystem,
+                         ::testing::Values(SystemCase{"Linux", LinuxChoices}, SystemCase{"Windows", WindowsChoices},
+                                           SystemCase{"Web", WebChoices}),
+                         [](const ::testing::TestParamInfo<SystemCase>& AInfo) { return std::string(AInfo.param.name); });

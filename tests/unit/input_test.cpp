@@ -1,18 +1,22 @@
-// Mouse buttons and keys delivered from the event loop (as the web build has them): a handler
+// Mouse buttons and keys delivered from the event loop (as the web's choices have them): a handler
 // runs outside the window system's delivery, and a quick second click cannot reach a window that
 // the first click's modal window has blocked meanwhile.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
-#include "InputFromEventLoop.h"
+#include "KeyRepeat.h"
+#include "SystemChoices.h"
 
 namespace {
+constexpr quint32 VK_RETURN = 0x0d;  // the system's virtual key of Return
+
 // What the window system does with a click or a key stroke (QTest's own clicks run the event
 // loop after each event, which would hide whether the handler ran inside the delivery).
 void Click(QWindow* AWindow, const QPoint& APoint) {
@@ -51,7 +55,8 @@ struct OpensDialog {
 
 class InputFromEventLoopTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { DeliverInputFromEventLoop(); }
+  static void SetUpTestSuite() { UseChoices(WebChoices); }
+  static void TearDownTestSuite() { UseChoices(LinuxChoices); }
 };
 
 TEST_F(InputFromEventLoopTest, ClickRunsFromTheLoopAndAQuickSecondClickIsShutOutByTheDialog) {
@@ -79,3 +84,35 @@ TEST_F(InputFromEventLoopTest, KeysComeFromTheLoopOnceEach) {
   EXPECT_EQ(probe.opened, 1);
 }
 }  // namespace
+
+namespace {
+struct RepeatCase {
+  const char* what;
+  SystemChoices choices;
+  bool markedRepeat;      // the toolkit's mark
+  bool systemDownBefore;  // the system's word on the same press
+  bool repeats;
+};
+}  // namespace
+
+// The toolkit also marks the first press after a release that reached none of our windows; where
+// the system keeps a key state, that press is a new one.
+TEST(KeyRepeat, EachSystemTellsARepeatFromANewPress) {
+  const RepeatCase cases[] = {
+      {"unmarked", LinuxChoices, false, true, false},
+      {"marked, toolkit's word", LinuxChoices, true, false, true},
+      {"marked, toolkit's word on the web", WebChoices, true, false, true},
+      {"marked, key held by the system's word", WindowsChoices, true, true, true},
+      {"marked, released by the system's word", WindowsChoices, true, false, false},
+      {"unmarked, held by the system's word", WindowsChoices, false, true, false},
+  };
+  for (const RepeatCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseChoices(c.choices);
+    NoteKeyDown(VK_RETURN, c.systemDownBefore);
+    const QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, 28, VK_RETURN, 0, QStringLiteral("\r"),
+                          c.markedRepeat);
+    EXPECT_EQ(RepeatsHeldKey(press), c.repeats);
+  }
+  UseChoices(LinuxChoices);
+}

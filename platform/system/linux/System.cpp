@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <malloc.h>
 #include <sys/mman.h>
@@ -54,8 +52,7 @@ std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }
 
 void DropPages(void* AFirst, std::size_t ALength) { madvise(AFirst, ALength, MADV_DONTNEED); }
 
-// The display server marks repeats itself: a lost release leaves nothing held.
-bool RepeatsHeldKey(const QKeyEvent& AEvent) { return AEvent.isAutoRepeat(); }
+SystemChoices OwnChoices() { return LinuxChoices; }
 
 namespace {
 // WM_TAKE_FOCUS on the toolkit's connection, asked of the server once.
@@ -94,11 +91,6 @@ bool KeyboardArrives(const QByteArray& AEventType, const void* AMessage) {
     default:
       return false;
   }
-}
-
-void EndTopLevelWindow(QWidget* AWindow) {
-  AWindow->hide();
-  AWindow->deleteLater();
 }
 
 bool MinimisedWindowsStayReachable() {

@@ -2,40 +2,32 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QKeyEvent>
-#include <QTimer>
-#include <QWidget>
 
 #include <malloc.h>
 #include <windows.h>
 
-#include <bitset>
+#include <cstdint>
 #include <cstdlib>
 
+#include "KeyRepeat.h"
+
 namespace {
-// The toolkit takes a key down again as a repeat until it has seen the key come up. When the
-// release went to no window of ours, the system knows better: a key-down message says whether
-// the key was already down before it. That bit is kept per virtual key from each message.
+// A key-down message says whether the key was already down before it: the system's key state,
+// against which the toolkit's repeat mark is read.
 class KeyDownWatch : public QAbstractNativeEventFilter {
 public:
   bool nativeEventFilter(const QByteArray&, void* AMessage, qintptr*) override {
     const MSG* message = static_cast<const MSG*>(AMessage);
     if (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)
-      downBefore_[message->wParam & 0xff] = (message->lParam & (1 << 30)) != 0;
+      NoteKeyDown(std::uint32_t(message->wParam), (message->lParam & (1 << 30)) != 0);
     return false;
   }
-  bool DownBefore(quint32 AVirtualKey) const { return downBefore_[AVirtualKey & 0xff]; }
-
-private:
-  std::bitset<256> downBefore_;
 };
 
-KeyDownWatch& Keys() {
+void WatchKeys() {
   static KeyDownWatch watch;
-  return watch;
+  QCoreApplication::instance()->installNativeEventFilter(&watch);
 }
-
-void WatchKeys() { QCoreApplication::instance()->installNativeEventFilter(&Keys()); }
 Q_COREAPP_STARTUP_FUNCTION(WatchKeys)
 }  // namespace
 
@@ -63,16 +55,11 @@ std::size_t PageSize() {
 // Unlocking pages that are not locked takes them out of the working set.
 void DropPages(void* AFirst, std::size_t ALength) { VirtualUnlock(AFirst, ALength); }
 
-bool RepeatsHeldKey(const QKeyEvent& AEvent) {
-  return AEvent.isAutoRepeat() && Keys().DownBefore(AEvent.nativeVirtualKey());
-}
+// The window manager (under Wine) may offer a closed window the keyboard a moment longer; the
+// system's key state tells a held key's repeats.
+SystemChoices OwnChoices() { return WindowsChoices; }
 
 bool KeyboardArrives(const QByteArray&, const void*) { return false; }
-
-void EndTopLevelWindow(QWidget* AWindow) {
-  AWindow->hide();
-  QTimer::singleShot(1000, AWindow, &QObject::deleteLater);
-}
 
 bool MinimisedWindowsStayReachable() { return true; }
 
