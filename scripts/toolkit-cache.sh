@@ -34,3 +34,12 @@ toolkit_ready() {  # target
   stamp="$(toolkit_path "$1")/vexlor-toolkit-version"
   [ -n "$toolkit_version" ] && [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$toolkit_version" ]
 }
+
+# A build folder configured against another toolkit keeps that toolkit's paths in its CMake cache
+# and would go on linking it: such a folder starts afresh. The folder remembers its toolkit.
+toolkit_build_folder() {  # build folder, toolkit folder
+  local stamp="$1/vexlor-toolkit"
+  if [ -d "$1" ] && [ "$(cat "$stamp" 2>/dev/null)" != "$2" ]; then rm -rf "$1"; fi
+  mkdir -p "$1"
+  echo "$2" >"$stamp"
+}

@@ -17,6 +17,7 @@ toolkit=$(toolkit_path web)
 
 build="$root/build-web-cmake"
 page="$root/build-web"
+toolkit_build_folder "$build" "$toolkit"
 source "$root/scripts/emscripten-env.sh"
 emscripten_env "$build/emsdk"
 "$toolkit/bin/qt-cmake" -G Ninja -S "$root" -B "$build" \

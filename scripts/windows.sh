@@ -15,6 +15,7 @@ source "$root/scripts/toolkit-cache.sh"  # read once the toolkit is installed: i
 toolkit=$(toolkit_path windows)
 
 build="$root/build-windows"
+toolkit_build_folder "$build" "$toolkit"
 cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DVEXLOR_WINDOWS_TOOLKIT="$toolkit" -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
