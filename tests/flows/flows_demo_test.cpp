@@ -125,7 +125,30 @@ TEST(Demo, AReplayShowsStageOneAgainWithoutASecondModalLoop) {
   EXPECT_FALSE(Application->Terminated());
 }
 
-TEST(Demo, TwoFullRunsThenNo) {
+namespace {
+struct SystemCase {
+  const char* name;
+  SystemChoices choices;
+};
+
+// The top-level windows left besides the main one (its menus are no windows).
+std::string WindowsLeftBesidesTheMain() {
+  std::string left;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != FM主窗口->Widget() && window->windowType() != Qt::Popup)
+      left += std::string(window->metaObject()->className()) + " '" + window->objectName().toStdString() + "' '" +
+              Caption(window) + "' ";
+  return left;
+}
+}  // namespace
+
+class DemoOnEverySystem : public ::testing::TestWithParam<SystemCase> {};
+
+// Two runs with one system's choices of how windows end, when input arrives and how key repeats
+// are told; then every window but the main one ends, as that system ends windows (a call queued
+// to a window whose form is gone would be dropped, and the window kept for good).
+TEST_P(DemoOnEverySystem, TwoFullRunsThenNoLeaveNoWindowButTheMain) {
+  UseChoices(GetParam().choices);
   PrepareDemo();
   ShowLog log;
   ModalScript script;
@@ -142,7 +165,14 @@ TEST(Demo, TwoFullRunsThenNo) {
   EXPECT_EQ(log.shown[caption::Login], 2);
   EXPECT_EQ(log.shown[caption::Main], 2);
   EXPECT_EQ(log.shown[caption::Preview], 2);
+  EXPECT_TRUE(QTest::qWaitFor([] { return WindowsLeftBesidesTheMain().empty(); }, int(3 * WindowEndMoment.count())))
+      << "still there: " << WindowsLeftBesidesTheMain();
 }
+
+INSTANTIATE_TEST_SUITE_P(Systems, DemoOnEverySystem,
+                         ::testing::Values(SystemCase{"Linux", LinuxChoices}, SystemCase{"Windows", WindowsChoices},
+                                           SystemCase{"Web", WebChoices}),
+                         [](const ::testing::TestParamInfo<SystemCase>& AInfo) { return std::string(AInfo.param.name); });
 
 TEST(Demo, ACancelledReplayLoginEndsTheProgramWithTheMainWindowHidden) {
   PrepareDemo();
@@ -210,46 +240,3 @@ TEST(Demo, ClosingTheMainWindowEndsTheProgramInEveryStage) {
   EXPECT_FALSE(FM主窗口->Showing());
   EXPECT_EQ(FM主窗口->PlayedCount(), 1);
 }
-
-namespace {
-struct SystemCase {
-  const char* name;
-  SystemChoices choices;
-};
-
-// The top-level windows left besides the main one (its menus are no windows).
-std::string WindowsLeftBesidesTheMain() {
-  std::string left;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window != FM主窗口->Widget() && window->windowType() != Qt::Popup)
-      left += std::string(window->metaObject()->className()) + " '" + window->objectName().toStdString() + "' '" +
-              Caption(window) + "' ";
-  return left;
-}
-}  // namespace
-
-class DemoOnEverySystem : public ::testing::TestWithParam<SystemCase> {};
-
-// A replay and a second run with one system's choices; then every window but the main one ends,
-// as that system ends windows (a call queued to a window whose form is gone would be dropped, and
-// the window kept for good).
-TEST_P(DemoOnEverySystem, NoWindowOutlivesItsForm) {
-  UseChoices(GetParam().choices);
-  PrepareDemo();
-  ModalScript script;
-  WalkToStage(script, 3);
-  WalkToTheEnd(script, 0);
-  script.AtMessage(message::Replay).Click("是(Y)");
-  WalkToStage(script, 3);
-  WalkToTheEnd(script, 1);
-  script.AtMessage(message::Replay).Click("否(N)");
-  Play(script);
-  EXPECT_EQ(FM主窗口->PlayedCount(), 2);
-  EXPECT_TRUE(QTest::qWaitFor([] { return WindowsLeftBesidesTheMain().empty(); }, int(3 * WindowEndMoment.count())))
-      << "still there: " << WindowsLeftBesidesTheMain();
-}
-
-INSTANTIATE_TEST_SUITE_P(Systems, DemoOnEverySystem,
-                         ::testing::Values(SystemCase{"Linux", LinuxChoices}, SystemCase{"Windows", WindowsChoices},
-                                           SystemCase{"Web", WebChoices}),
-                         [](const ::testing::TestParamInfo<SystemCase>& AInfo) { return std::string(AInfo.param.name); });
