@@ -1,7 +1,7 @@
 // Debian's Chromium, headless, driven through playwright-core: never a browser of its own. Each
 // page gets a fresh profile, a viewport of 1280x1024 CSS pixels at the device pixel ratio asked
 // for, and guards: a request that is not for the local server is stopped and written down, and
-// so is every console error and uncaught exception.
+// so is every console error, uncaught exception and crash. Every console line is kept, to look at.
 import { chromium } from 'playwright-core';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -21,7 +21,7 @@ const FLAGS = [
   '--disable-quic',
 ];
 
-// Resolves to { page, foreign, errors, close() } with the page at the origin's index.html.
+// Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html.
 export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
@@ -37,6 +37,7 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   });
   const foreign = [];
   const errors = [];
+  const messages = []; // every console line
   await context.route('**/*', (route) => {
     const url = route.request().url();
     if (url.startsWith(origin + '/')) return route.continue();
@@ -46,15 +47,18 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   context.on('websocket', (socket) => foreign.push(socket.url()));
   const page = context.pages()[0] ?? (await context.newPage());
   page.on('console', (message) => {
+    messages.push(`${message.type()}: ${message.text()}`);
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
+  page.on('crash', () => errors.push('the page crashed'));
   page.setDefaultTimeout(deadlineMs);
   await page.goto(`${origin}/index.html`, { timeout: deadlineMs });
   return {
     page,
     foreign,
     errors,
+    messages,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

@@ -1,5 +1,7 @@
 // A static server for one folder on 127.0.0.1, on a port the system picks: that folder's regular
 // files and nothing else, every request written down (the page must load only its own files).
+// One more path, HOLD_PATH, answers only when the walker lets it: a synchronous request for it
+// holds the page's main thread, so that input sent meanwhile reaches the page in one turn.
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
 import { extname, join, resolve, sep } from 'node:path';
@@ -35,11 +37,24 @@ function fileFor(root, urlPath) {
   }
 }
 
-// Resolves to { origin, requests, close() }; requests holds "METHOD PATH STATUS" lines.
+export const HOLD_PATH = '/hold-main-thread';
+
+// Resolves to { origin, requests, hold(), close() }; requests holds "METHOD PATH STATUS" lines.
+// hold() gives { reached, release() }: reached resolves when the next request for HOLD_PATH has
+// come, release() answers it (once: again, it does nothing).
 export function serveFolder(folder) {
   const root = resolve(folder);
   const requests = [];
+  const holds = [];
   const server = createServer((request, response) => {
+    if (request.url === HOLD_PATH) {
+      requests.push(`${request.method} ${request.url} 204`);
+      const hold = holds.shift();
+      const answer = () => response.writeHead(204).end();
+      if (!hold) answer();
+      else hold.reach(answer);
+      return;
+    }
     const file = request.method === 'GET' || request.method === 'HEAD' ? fileFor(root, request.url) : null;
     const status = file ? 200 : 404;
     requests.push(`${request.method} ${request.url} ${status}`);
@@ -62,6 +77,18 @@ export function serveFolder(folder) {
       done({
         origin: `http://127.0.0.1:${port}`,
         requests,
+        hold: () => {
+          const hold = { answer: () => {} };
+          hold.reached = new Promise((reach) => {
+            hold.reach = (answer) => reach((hold.answer = answer));
+          });
+          hold.release = () => {
+            hold.answer();
+            hold.answer = () => {};
+          };
+          holds.push(hold);
+          return hold;
+        },
         close: () => new Promise((closed) => server.close(closed)),
       });
     });

@@ -2,11 +2,16 @@
 # The demo's web page (the build-web folder of scripts/web.sh) walked in Debian's Chromium beside
 # the Linux build. The Linux build walks the route first under a window manager, leaving the
 # client area of each step's window; then the page, served from 127.0.0.1 alone, is walked along
-# the same route: a run by mouse (replayed with Return) and one by keyboard alone (ended with n) at
-# a device pixel ratio of 1, then its end-of-demo message and its new start; and a run by mouse at
-# a ratio of 2, beside the Linux build at a scale factor of 2. Each step's window is waited for in
-# the page's pixels and compared with the Linux picture (the progress steps are told, never
-# judged); the page must keep its title, load nothing from elsewhere and log no error.
+# the same route, each walk in a page of its own: at a device pixel ratio of 1, a run by mouse
+# (replayed with Return) and one by keyboard alone (replayed with y); a storm of random input
+# from the login, after which the route is finished from wherever the storm left the demo
+# (replayed with y); and at a ratio of 2, beside the Linux build at a scale factor of 2, a
+# run by mouse ended with n, then the page's end-of-demo message and its new start. Each step's
+# window is waited for in the page's pixels and compared with the Linux picture (the progress
+# steps are told, never judged; after the storm the steps are only found, their focus being the
+# storm's); after each 是 the login must come back; the page must answer within 2 s at every
+# look, keep its title, load nothing from elsewhere and log no error. The storm's seed is printed;
+# WEB_STORM_SEED sends another.
 # Usage: walk_test.sh PAGE_FOLDER PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/demo_walk.sh"
@@ -89,13 +94,14 @@ for walk in "1 mouse,keys" "2 mouse"; do
   read -r factor runs <<<"$walk"
   linux_walk "$factor" "$shots-at-${factor}x/linux" "$runs"
 done
-for walk in "1 mouse,keys" "2 mouse"; do
-  read -r factor runs <<<"$walk"
-  mkdir -p "$shots-at-${factor}x/page"
+# Each walk of the page: ratio, runs (walk.mjs), its picture folder.
+for walk in "1 mouse,keys page" "1 storm page-after-storm" "2 end page"; do
+  read -r factor runs folder <<<"$walk"
+  mkdir -p "$shots-at-${factor}x/$folder"
   echo "--- the page at a device pixel ratio of $factor: $runs"
-  node "$walker/walk.mjs" "$page" "$RW_TMP/route.json" "$shots-at-${factor}x/linux" "$shots-at-${factor}x/page" \
+  node "$walker/walk.mjs" "$page" "$RW_TMP/route.json" "$shots-at-${factor}x/linux" "$shots-at-${factor}x/$folder" \
     "$factor" "$runs" || failed=1
-  rw_compare_steps "$shots-at-${factor}x/linux" "$shots-at-${factor}x/page" "the page" || failed=1
+  [ "$runs" = storm ] || rw_compare_steps "$shots-at-${factor}x/linux" "$shots-at-${factor}x/$folder" "the page" || failed=1
 done
 ((failed == 0)) || rw_fail "the page was not walked as the Linux build (see $shots-at-1x and $shots-at-2x)"
-echo "web: the page walked by mouse and by keyboard at 1x and by mouse at 2x, every step drawn as on Linux"
+echo "web: the page walked by mouse and by keyboard at 1x, through a storm, and by mouse to its end at 2x, every step drawn as on Linux"
