@@ -334,15 +334,21 @@ class Walk {
     const middle = stormAreas().middle;
     let unknownSince = Date.now();
     let tries = 0;
+    let seen = null; // the window on top, and since when
     for (;;) {
       await this.restartIfOver('after the storm');
       const screen = await this.screen('after the storm');
       const top = this.showing(screen).sort((a, b) => area(a.picture) - area(b.picture))[0];
-      if (top) {
+      // The storm's last inputs may still open or close a window: the top one counts once it has
+      // stayed longer than a progress window does.
+      if (top && seen?.name !== top.point.name) seen = { name: top.point.name, since: Date.now() };
+      if (top && Date.now() - seen.since > UNKNOWN_MS) {
         console.log(`storm: left at ${plan.pictures}-${top.point.name}, ${Math.round(top.share * 100)}% of its sample points differ`);
         return top.point;
       }
-      if (Date.now() > until) fail('after the storm no window of the route showed');
+      if (Date.now() > until) fail('after the storm no window of the route stayed on top');
+      if (top) continue;
+      seen = null;
       if (Date.now() - unknownSince > UNKNOWN_MS) {
         const scroll = tries++ % 2 === 0;
         console.log(`storm: no window of the route shows: ${scroll ? 'the wheel back up' : 'Escape'}`);
