@@ -59,7 +59,8 @@ try {
   // Seen from inside the page, at once: its main thread may be too busy to answer a question.
   await page.addInitScript(() => {
     new MutationObserver((changes, observer) => {
-      const canvas = changes.find((change) => change.target.localName === 'canvas')?.target;
+      // The program's canvas, or the frame that holds it.
+      const canvas = changes.find((change) => ['canvas', 'iframe'].includes(change.target.localName))?.target;
       if (canvas && getComputedStyle(canvas).display !== 'none') {
         window.canvasShownAt = performance.now();
         observer.disconnect();
@@ -69,7 +70,7 @@ try {
   await cdp.send('Page.startScreencast', { format: 'png', maxWidth: 640, maxHeight: 512 });
   await page.goto(url, { waitUntil: 'commit' });
   const navigationStart = await page.evaluate(() => performance.timeOrigin);
-  await page.locator('canvas').first().waitFor({ state: 'visible' });
+  await page.locator('canvas, iframe').first().waitFor({ state: 'visible' });
   const until = Date.now() + deadlineMs;
   while (!frames.length || Date.now() - frames.at(-1).arrived < SETTLE_MS) {
     if (Date.now() > until) throw new Error(`the page never settled (waited ${deadlineMs / 1000}s)`);
