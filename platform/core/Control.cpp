@@ -227,7 +227,10 @@ TWinControl::TWinControl(TComponent* AOwner, TWinControl* AParent, const std::st
     : TControl(AOwner, AParent, AName, ALayer, AWidget) {}
 
 TWinControl::~TWinControl() {
-  DestroyComponents();  // while the list of children they unlink from is still here
+  // The child controls go with their container, latest first, while their widgets are still
+  // theirs: the form owns them, but their widgets sit in this one's, which goes with it.
+  while (!controls_.empty()) delete controls_.back();  // each destructor unlinks itself
+  DestroyComponents();  // a form's timers, menus and lists, before its window goes
 }
 
 void TWinControl::InsertControl(TControl* AControl) {

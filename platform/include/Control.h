@@ -92,7 +92,8 @@ public:
 protected:
   // widget: the Qt widget this control drives; nullptr gives a painted widget that forwards
   // painting and mouse input to the virtual methods below.
-  // The owner is the parent's form; a form passes its own owner and no parent.
+  // The owner is the parent's form; a form passes its own owner and no parent. The control goes
+  // with its parent all the same: its widget lives in the parent's.
   TControl(TComponent* AOwner, TWinControl* AParent, const std::string& AName, TControlLayer ALayer,
            QWidget* AWidget = nullptr);
 
@@ -158,7 +159,7 @@ private:
   std::unique_ptr<PaintCache> looks_;  // made by the first PaintLook
 };
 
-// A control that holds others and docks them by their Align.
+// A control that holds others and docks them by their Align. Freeing it frees them.
 class TWinControl : public TControl {
 public:
   ~TWinControl() override;

@@ -31,6 +31,7 @@
 #include "RzBitBtn.h"
 #include "RzButton.h"
 #include "RzEdit.h"
+#include "RzPanel.h"
 #include "RzMenuToolbarButton.h"
 #include "RzToolButton.h"
 #include "Shape.h"
@@ -363,6 +364,52 @@ TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   const int atFree = *ticks;
   QTest::qWait(100);
   EXPECT_EQ(*ticks, atFree);
+}
+
+namespace {
+// Told when each component it watches is freed.
+struct FreeWitness : TComponent {
+  FreeWitness() : TComponent(nullptr, "Witness") {}
+  void Watch(TComponent* AComponent) { AComponent->FreeNotification(this); }
+  std::vector<TComponent*> Freed;
+
+protected:
+  void Notification(TComponent* AComponent, TOperation) override { Freed.push_back(AComponent); }
+};
+}  // namespace
+
+// A container's controls are owned by its form, but their widgets live in the container's: they
+// go with the container, and whatever pointed at them is told. Freeing the form afterwards reads
+// nothing that went (the sanitizer build checks).
+TEST(Form, FreeingAContainerFreesTheControlsInIt) {
+  auto* probe = new TProbe(Application);
+  auto* panel = new TRzPanel(probe, "Panel");
+  panel->SetBounds(0, 0, 200, 50);
+  auto* inner = new TRzPanel(panel, "Inner");
+  inner->SetBounds(0, 0, 100, 40);
+  auto* label = new TLabel(inner, "Label");
+  label->SetBounds(4, 4, 80, 20);
+  auto* button = new TRzButton(panel, "Button");
+  button->SetBounds(110, 4, 80, 25);
+  auto* outside = new TLabel(probe, "Outside");
+  outside->SetFocusControl(button);
+  label->SetFocusControl(probe->Ok);
+  probe->SetCancelButton(button);
+  FreeWitness witness;
+  for (TComponent* c : std::initializer_list<TComponent*>{panel, inner, label, button}) witness.Watch(c);
+  QPointer<QWidget> labelWidget = label->Widget();
+  probe->Show();
+
+  delete panel;
+  EXPECT_EQ(witness.Freed, (std::vector<TComponent*>{button, label, inner, panel}));
+  EXPECT_TRUE(labelWidget.isNull());
+  for (TComponent* c : probe->Components())
+    EXPECT_TRUE(c != inner && c != label && c != button) << c->Name() << " is still owned by the form";
+  EXPECT_EQ(probe->Controls(), (std::vector<TControl*>{probe->Edit, probe->Ok, probe->Cancel, outside}));
+  EXPECT_EQ(outside->FocusControl(), nullptr);
+  EXPECT_EQ(probe->Ok->NamedBy(), nullptr);
+  EXPECT_EQ(probe->CancelButton(), nullptr);
+  delete probe;
 }
 
 // ---------------------------------------------------------------------------------------------
