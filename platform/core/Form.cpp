@@ -254,6 +254,9 @@ int TForm::ShowModal() {
   if (modalDepth_ > 0) return mrCancel;  // one loop per form
   const std::shared_ptr<bool> alive = alive_;
   QPointer<QWidget> window = Widget();
+  // The toolkit takes a window's modality only as the window appears: one already up goes down
+  // first and comes back modal (its OnShow runs again, as it becomes visible again).
+  Hide();
   // The window the keyboard goes back to afterwards.
   auto* owner = dynamic_cast<TForm*>(Owner());
   QPointer<QWidget> below = WindowWithKeyboard(owner && owner->Showing() ? owner->Widget() : nullptr);

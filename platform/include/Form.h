@@ -36,7 +36,8 @@ public:
   TNotifyEvent OnShow;
 
   // Shows the form and runs a nested loop until ModalResult is set or the application
-  // terminates (then mrCancel). Returns the result that ended it.
+  // terminates (then mrCancel). Returns the result that ended it. A form already shown is hidden
+  // and shown again, so that it comes up modal; one whose loop runs answers mrCancel at once.
   int ShowModal();
   void Show();
   void Hide();

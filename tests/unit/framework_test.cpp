@@ -203,6 +203,28 @@ TEST(ModalLoop, ShowDuringShowModalMakesItVisibleWithoutASecondLoop) {
   EXPECT_EQ(probe.OkClicks, 1);
 }
 
+// The toolkit takes a window's modality only as the window appears: a form already up is
+// hidden and shown again, so that its loop blocks the other windows as any modal loop does.
+TEST(ModalLoop, ShowModalOnAFormAlreadyShownBlocksTheOtherWindows) {
+  TProbe other(Application, {"Other"});
+  other.Show();
+  TProbe probe(Application);
+  probe.Show();
+  ModalScript script;
+  script.At("Probe")
+      .Do("click the other window",
+          [&](QWidget* AWindow) {
+            EXPECT_EQ(QApplication::activeModalWidget(), AWindow);
+            Click(other.Ok);
+            EXPECT_EQ(other.OkClicks, 0) << "the click reached a window the modal one blocks";
+          })
+      .Click("Ok");
+  EXPECT_EQ(RunModal(&probe, script), mrOk);
+  EXPECT_EQ(probe.Shown, 2) << "shown again, its OnShow runs again";
+  EXPECT_FALSE(probe.Showing());
+  EXPECT_TRUE(other.Showing());
+}
+
 TEST(ModalLoop, CloseOfTheMainFormOutsideALoopEndsTheProgram) {
   TProbe* main = nullptr;
   Application->CreateForm(main);
