@@ -40,6 +40,7 @@ constexpr int MB_OK = 0;
 constexpr int MB_YESNO = 4;
 constexpr int MB_ICONINFORMATION = 64;
 constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;  // a box ended without an answer (Application->Terminate)
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 

@@ -85,20 +85,29 @@ void TApplication::Terminate() {
 
 int TApplication::Finish() { return ProgramEnds(0); }
 
-void TApplication::EnterModalLoop(QEventLoop* ALoop) { loops_.push_back(ALoop); }
-
-void TApplication::LeaveModalLoop(QEventLoop* ALoop) { std::erase(loops_, ALoop); }
+void TApplication::RunModalLoop(QEventLoop& ALoop, const std::function<bool()>& AEnded) {
+  loops_.push_back(&ALoop);
+  while (!terminated_ && !AEnded()) ALoop.exec(QEventLoop::DialogExec);
+  std::erase(loops_, &ALoop);
+}
 
 void TApplication::Notification(TComponent* AComponent, TOperation AOperation) {
   if (AOperation == opRemove && AComponent == mainForm_) mainForm_ = nullptr;
 }
 
 int TApplication::MessageBox(const std::string& AText, const std::string& ACaption, int AFlags) {
+  if (terminated_) return IDCANCEL;
   QWidget* parent = QApplication::activeModalWidget();
   QPointer<QWidget> below = WindowWithKeyboard(mainForm_ && mainForm_->Showing() ? mainForm_->Widget() : nullptr);
   RestoreMinimised(parent);
   MessageDialog box(QString::fromStdString(AText), QString::fromStdString(ACaption), AFlags, parent);
-  const int result = box.Run();
+  // The box's own loop would be out of Terminate's reach: it runs in one of ours.
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box.show();
+  RunModalLoop(loop, [&] { return box.Answered(); });
+  const int result = box.Answered() ? box.Answer() : IDCANCEL;
+  box.hide();
   ReturnFocusTo(below);
   return result;
 }

@@ -271,9 +271,7 @@ int TForm::ShowModal() {
   QEventLoop loop;
   loop_ = &loop;
   ++modalDepth_;
-  Application->EnterModalLoop(&loop);
-  while (*alive && modalResult_ == mrNone && !Application->Terminated()) loop.exec(QEventLoop::DialogExec);
-  Application->LeaveModalLoop(&loop);
+  Application->RunModalLoop(loop, [&] { return !*alive || modalResult_ != mrNone; });
   if (!*alive) return mrCancel;
 
   loop_ = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Form.h"
@@ -31,7 +32,8 @@ public:
   void SetTitle(const std::string& AValue);
   const std::string& Title() const { return title_; }
 
-  // Ends every running modal loop, innermost first; each returns mrCancel.
+  // Ends every running modal loop, innermost first: each ShowModal returns mrCancel, each message
+  // box IDCANCEL. A popup menu runs no loop and stays open.
   void Terminate();
   bool Terminated() const { return terminated_; }
   // The program's last step: where it runs inside something that stays (a web page), that
@@ -39,12 +41,11 @@ public:
   int Finish();
 
   // Modal message box: MB_ICONINFORMATION shows one "确定" button, MB_YESNO "是(Y)" and "否(N)".
-  // Returns IDOK, IDYES or IDNO.
+  // Returns IDOK, IDYES or IDNO; IDCANCEL when Terminate ended it, or at once after Terminate.
   int MessageBox(const std::string& AText, const std::string& ACaption, int AFlags);
 
-  // Loop bookkeeping for the forms' modal loops.
-  void EnterModalLoop(QEventLoop* ALoop);
-  void LeaveModalLoop(QEventLoop* ALoop);
+  // Runs ALoop, a modal loop Terminate ends, until AEnded says so (each exit of the loop asks).
+  void RunModalLoop(QEventLoop& ALoop, const std::function<bool()>& AEnded);
 
 protected:
   void Notification(TComponent* AComponent, TOperation AOperation) override;

@@ -21,6 +21,7 @@ MessageDialog::MessageDialog(const QString& AText, const QString& ACaption, int 
   setWindowTitle(ACaption);
   setText(AText);
   setWindowModality(Qt::ApplicationModal);
+  connect(this, &QDialog::finished, this, [this] { answered_ = true; });
   if ((AFlags & 0xF0) == MB_ICONINFORMATION) setIcon(QMessageBox::Information);
   if (yesNo_) {
     yes_ = AddButton(this, "是(Y)", QMessageBox::YesRole);
@@ -35,8 +36,7 @@ MessageDialog::MessageDialog(const QString& AText, const QString& ACaption, int 
   }
 }
 
-int MessageDialog::Run() {
-  exec();
+int MessageDialog::Answer() const {
   if (!yesNo_) return IDOK;
   return clickedButton() == yes_ ? IDYES : IDNO;
 }

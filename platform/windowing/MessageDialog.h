@@ -1,12 +1,14 @@
 #pragma once
-// Internal: the modal message box behind Application.MessageBox.
+// Internal: the modal message box behind Application.MessageBox. It runs no loop of its own:
+// shown, it is modal, and finished() says it was answered.
 #include <QMessageBox>
 
 class MessageDialog : public QMessageBox {
 public:
   MessageDialog(const QString& AText, const QString& ACaption, int AFlags, QWidget* AParent);
-  // Runs the box modally; IDOK, IDYES or IDNO.
-  int Run();
+  bool Answered() const { return answered_; }
+  // Once answered: IDOK, IDYES or IDNO.
+  int Answer() const;
 
 protected:
   void keyPressEvent(QKeyEvent* AEvent) override;
@@ -15,6 +17,7 @@ protected:
 
 private:
   bool yesNo_;
+  bool answered_ = false;
   QAbstractButton* yes_ = nullptr;
   QAbstractButton* no_ = nullptr;
   QAbstractButton* ok_ = nullptr;

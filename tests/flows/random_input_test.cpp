@@ -247,8 +247,8 @@ private:
     if (finished_) return;
     finished_ = true;
     Application->Terminate();
-    QObject::connect(&tick_, &QTimer::timeout, [] { DismissBoxesAndMenus(); });
-    DismissBoxesAndMenus();
+    QObject::connect(&tick_, &QTimer::timeout, [] { CloseMenus(); });
+    CloseMenus();
   }
 
   int Between(int ALow, int AHigh) { return std::uniform_int_distribution<int>(ALow, AHigh)(random_); }

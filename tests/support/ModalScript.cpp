@@ -112,7 +112,7 @@ void ModalScript::WindDown() {
   windingDown_ = true;
   if (!poll_.isActive()) poll_.start();
   if (Application && !Application->Terminated()) Application->Terminate();
-  DismissBoxesAndMenus();
+  CloseMenus();
 }
 
 std::string ModalScript::Describe(const QWidget* AWindow) const {

@@ -13,7 +13,7 @@
 // settled (see SettledWindows) the step's action is posted to the event loop, so an action
 // that opens a nested modal loop never blocks the runner. Every step has a deadline. On a missed deadline, or a window
 // that stays up after the script has ended, the failure is recorded and everything is wound down
-// (Application->Terminate(), open message boxes and menus dismissed) so the test returns.
+// (Application->Terminate(), open menus closed) so the test returns.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>

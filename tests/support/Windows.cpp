@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -100,14 +99,9 @@ QAbstractButton* FindButton(const QWidget* AWindow, std::string_view AText) {
   return nullptr;
 }
 
-void DismissBoxesAndMenus() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || FormOf(w)) continue;
-    if (auto* menu = qobject_cast<QMenu*>(w))
-      menu->close();
-    else if (auto* dialog = qobject_cast<QDialog*>(w))
-      dialog->done(QDialog::Rejected);
-  }
+void CloseMenus() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) menu->close();
 }
 
 }  // namespace harness

@@ -48,8 +48,7 @@ std::vector<TControl*> AllControls(const TWinControl* ARoot);
 // A push button of a window that is not a form (a message box) by its text, "&" ignored.
 QAbstractButton* FindButton(const QWidget* AWindow, std::string_view AText);
 
-// Closes every open message box and menu: their loops are not the forms' and do not end on
-// Application->Terminate().
-void DismissBoxesAndMenus();
+// Closes every open popup menu: a menu runs no loop, so Application->Terminate() leaves it up.
+void CloseMenus();
 
 }  // namespace harness

@@ -570,6 +570,23 @@ TEST(MessageBox, BlocksTheWindowBelow) {
   EXPECT_EQ(RunModal(&probe, script), mrCancel);
 }
 
+// A box ended by Terminate was not answered: it says so with IDCANCEL, as a loop says mrCancel.
+TEST(MessageBox, TerminateEndsTheBoxWithCancelAndTheLoopsBelow) {
+  TProbe probe(Application);
+  int answer = -1;
+  probe.Ok->OnClick = [&](TObject*) { answer = Application->MessageBox("问", "提示", MB_YESNO); };
+  ModalScript script;
+  script.At("Probe").Click("Ok");
+  script.AtMessage("问").Do("terminate", [](QWidget*) { Application->Terminate(); });
+  EXPECT_EQ(RunModal(&probe, script), mrCancel);
+  EXPECT_EQ(answer, IDCANCEL);
+  // Terminated for good: a later box returns at once, never shown.
+  ModalScript nothing;
+  nothing.Start();
+  EXPECT_EQ(Application->MessageBox("再问", "提示", MB_ICONINFORMATION), IDCANCEL);
+  EXPECT_TRUE(nothing.Finish());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Timers: counted in ticks against each other, never against the clock.
 
