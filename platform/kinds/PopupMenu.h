@@ -6,7 +6,9 @@
 class QMenu;
 class TMenuItem;
 
-// A drop-down menu of items; Popup shows it at a screen position and returns when it closes.
+// A drop-down menu of items. Popup shows it at a screen position and returns at once, with the
+// menu still open: it runs no loop of its own and stays up until an item is chosen or it is
+// dismissed, which QMenu::aboutToHide tells (a menu button stays down until then).
 class TPopupMenu : public TComponent {
 public:
   TPopupMenu(TComponent* AOwner, const std::string& AName);
