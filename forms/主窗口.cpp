@@ -31,6 +31,8 @@ TFM主窗口::TFM主窗口(TComponent* AOwner) : TForm(AOwner, "FM主窗口") {
   CreateHead();
   CreateBody();
   CreateFoot();
+  // The preview this window opens is larger than it.
+  结果Excel::ReserveScreenRoom();
 }
 
 void TFM主窗口::FormCreate(TObject*) { FPlayedCount = 0; }

@@ -11,9 +11,7 @@
 TFM结果Excel* FM结果Excel = nullptr;
 
 namespace {
-// The run's largest window: the scale factor is chosen at start with room for it.
 constexpr int WorkbookWidth = 1051, WorkbookHeight = 726;
-const TScreenRoom WorkbookRoom(WorkbookWidth, WorkbookHeight);
 }  // namespace
 
 TFM结果Excel::TFM结果Excel(TComponent* AOwner) : TForm(AOwner, "FM结果Excel") {
@@ -65,3 +63,5 @@ void TFM结果Excel::RzButton1Click(TObject*) { Close(); }
 void TFM结果Excel::RzMenuToolbarButton2Click(TObject*) { Close(); }
 
 void 结果Excel::Dialog(TComponent* AOwner) { ShowModalOnce(FM结果Excel, AOwner); }
+
+void 结果Excel::ReserveScreenRoom() { Application->ReserveScreenRoom(WorkbookWidth, WorkbookHeight); }

@@ -26,4 +26,7 @@ extern TFM结果Excel* FM结果Excel;
 namespace 结果Excel {
 // Shows the preview modally over AOwner until one of its close controls is pressed.
 void Dialog(TComponent* AOwner);
+// The preview is the run's largest window: the main form reserves its room on the screen as it
+// is created, before the run's scale factor is chosen.
+void ReserveScreenRoom();
 }  // namespace 结果Excel

@@ -74,9 +74,13 @@ void TApplication::SetTitle(const std::string& AValue) {
   NameProgramForScreenReaders(AValue);
 }
 
-void TApplication::FitScreenToMainForm() { FitScaleToWindow(mainForm_->Width(), mainForm_->Height()); }
+void TApplication::FitScreenToMainForm() {
+  FitScaleToWindow(mainForm_->Widget(), mainForm_->Width(), mainForm_->Height());
+}
 
-TScreenRoom::TScreenRoom(int AClientWidth, int AClientHeight) { ReserveScreenRoom(AClientWidth, AClientHeight); }
+void TApplication::ReserveScreenRoom(int AClientWidth, int AClientHeight) {
+  ::ReserveScreenRoom(AClientWidth, AClientHeight);
+}
 
 void TApplication::Terminate() {
   terminated_ = true;

@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "FontMap.h"
 #include "FormWindow.h"
 #include "ModalBlock.h"
+#include "ScreenFit.h"
 #include "System.h"
 
 namespace {
@@ -131,7 +131,7 @@ void TForm::Place() {
     window->setParent(ownerForm->Widget(), window->windowFlags());
     ApplyWindowFlags();
   }
-  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = ScreenOf(window);
   const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, Width(), Height());
   QRect area;
   if (position_ == poDesktopCenter) area = desktop;

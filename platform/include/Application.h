@@ -28,6 +28,10 @@ public:
     }
   }
   TForm* MainForm() const { return mainForm_; }
+  // A window that opens later in the run and may be larger than the main window: the scale
+  // factor chosen when the main form is created leaves room for it too, so that every window of
+  // a run fits the screen at the same scale. Called before then (the main form's constructor).
+  void ReserveScreenRoom(int AClientWidth, int AClientHeight);
   // The program's name for the user (screen readers list the program by it).
   void SetTitle(const std::string& AValue);
   const std::string& Title() const { return title_; }
@@ -62,10 +66,3 @@ private:
 };
 
 extern TApplication* Application;
-
-// A window that opens later in the run and may be larger than the main window, declared with
-// its unit's globals: the scale factor chosen at start leaves room for it too, so that every
-// window of a run fits the screen at the same scale.
-struct TScreenRoom {
-  TScreenRoom(int AClientWidth, int AClientHeight);
-};

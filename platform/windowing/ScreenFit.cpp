@@ -3,6 +3,8 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -11,11 +13,7 @@ constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 40;
 constexpr qreal kSteps[] = {2.0, 1.75, 1.5, 1.25};
 
-// Filled while the program's globals are built, so held in a function.
-std::vector<QSize>& ReservedRooms() {
-  static std::vector<QSize> rooms;
-  return rooms;
-}
+std::vector<QSize> reservedRooms;
 }  // namespace
 
 qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vector<QSize>& AClients) {
@@ -32,15 +30,22 @@ qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vec
 }
 
 void ReserveScreenRoom(int AClientWidth, int AClientHeight) {
-  ReservedRooms().push_back(QSize(AClientWidth, AClientHeight));
+  const QSize room(AClientWidth, AClientHeight);
+  if (std::find(reservedRooms.begin(), reservedRooms.end(), room) == reservedRooms.end()) reservedRooms.push_back(room);
 }
 
-void FitScaleToWindow(int AClientWidth, int AClientHeight) {
-  QScreen* screen = QGuiApplication::primaryScreen();
+QScreen* ScreenOf(const QWidget* AWindow) {
+  if (const QWindow* shown = AWindow->windowHandle()) return shown->screen();
+  if (const QWidget* parent = AWindow->parentWidget()) return ScreenOf(parent->window());
+  return QGuiApplication::primaryScreen();
+}
+
+void FitScaleToWindow(const QWidget* AWindow, int AClientWidth, int AClientHeight) {
+  QScreen* screen = ScreenOf(AWindow);
   if (!screen) return;
   const qreal current = screen->devicePixelRatio();
   const QSize room = (QSizeF(screen->availableGeometry().size()) * current).toSize();
-  std::vector<QSize> clients = ReservedRooms();
+  std::vector<QSize> clients = reservedRooms;
   clients.push_back(QSize(AClientWidth, AClientHeight));
   // One factor for every window of the run, so that they all keep the same scale.
   const qreal factor = ScaleThatFits(room, current, clients);

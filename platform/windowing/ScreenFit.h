@@ -3,6 +3,9 @@
 #include <QSize>
 #include <vector>
 
+class QScreen;
+class QWidget;
+
 // The factor for a run on a screen of this scale whose available area is ADeviceRoom device
 // pixels: the largest quarter step from 1 to 2, not above the screen's own, at which every
 // window of these client sizes (logical pixels), with its frame, fits; 1 when none above fits.
@@ -11,8 +14,12 @@
 // they would be scaled up.
 qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vector<QSize>& AClients);
 
-// Sets the toolkit's scale factor to ScaleThatFits for the primary screen, a window of this client
-// size and every window reserved below. Only while no window exists.
-void FitScaleToWindow(int AClientWidth, int AClientHeight);
+// The screen a top-level window is on; for one never shown, the one it will be shown on: its
+// parent window's, else the primary screen (TForm::Place centres it there).
+QScreen* ScreenOf(const QWidget* AWindow);
+
+// Sets the toolkit's scale factor to ScaleThatFits for AWindow's screen, a window of this client
+// size and every window reserved below. Only while no window has been shown.
+void FitScaleToWindow(const QWidget* AWindow, int AClientWidth, int AClientHeight);
 // A window that opens later in the run: the factor chosen at start must leave room for it too.
 void ReserveScreenRoom(int AClientWidth, int AClientHeight);
