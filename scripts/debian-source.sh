@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Debian's own source package of an exact version, unpacked: sourced by the scripts that build
 # from it. The source comes from every suite in which the machine's apt finds the installed
 # binaries of that version (the release, its updates, security), read with a source list and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Installs what the suite needs, then builds and runs the whole suite twice: the ordinary build
 # (with the real-window tests under Xvfb, the Windows executable's tests under Wine and the web
 # page's in a browser, and the licences and relinking material of their zips) and the sanitizer

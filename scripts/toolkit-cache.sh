@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Where the toolkit's cross builds are cached, outside the tree: sourced by the scripts that build
 # them, build with them and test with them. TARGET is windows or web; the cache folder is named
 # after the installed toolkit's version, whose tools serve as the host tools, and after the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Keeps in a toolkit's cache what its licence asks to pass on with a program linked against it,
 # and what the program's third-party notice is made from: Debian's source package as fetched
 # (.dsc and tarballs), the target's patches, the configure options, and the source's attribution

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Builds the toolkit for another platform, static, from Debian's own source package of the version
 # installed on this machine (whose tools serve as the host tools), once: later runs find it in
 # the cache and return at once. Prints the cache folder on its last line.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Makes the demo as a web page: build-web/, a folder for any static web server (the page, the
 # toolkit's loader, the program's script and module, the licences), and the zip of it. The first
 # run builds the toolkit for the browser into a cache outside the tree (scripts/toolkit.sh web,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Makes the demo for 64-bit Windows: build-windows/VexlorFBDemo.exe, one file that needs nothing
 # but Windows, the zip beside it, and the source zip beside that (to relink). The first run builds the toolkit for Windows into a cache
 # outside the tree (scripts/toolkit.sh windows, about 40 minutes on 2 cores); later runs reuse it

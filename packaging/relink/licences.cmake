@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # What a zip of a build that links the toolkit statically carries beside the program: the
 # third-party notice made from the toolkit's attribution files, the licence texts it names and
 # RELINK.md; and, beside the zip, the source zip the notice names (target source_zip, which
