@@ -42,8 +42,8 @@ if [ -f "$work/configure-options.txt" ]; then
 else
   toolkit_configure_options "$target" >"$partial/configure-options.txt"
 fi
-python3 "$root/packaging/notices.py" collect "$work/src" "$partial/attribution"
+python3 "$root/packaging/shipping/notices.py" collect "$work/src" "$partial/attribution"
 touch "$partial/complete"
 rm -rf "$kept"
-mv "$partial" "$kept"
+mv -T "$partial" "$kept"
 echo "$kept"

@@ -22,11 +22,11 @@ function(vexlor_ship_licences system zip_name)
     list(APPEND shipped_files ${toolkit}/${file})
   endforeach()
   file(GLOB licence_texts ${PROJECT_SOURCE_DIR}/LICENSES/*.txt)
-  set(notices ${PROJECT_SOURCE_DIR}/packaging/notices.py)
+  set(notices ${PROJECT_SOURCE_DIR}/packaging/shipping/notices.py)
   add_custom_command(OUTPUT ${out}/THIRD-PARTY-NOTICES.txt
     COMMAND Python3::Interpreter ${notices} write --toolkit ${toolkit} --system ${system}
       --source-zip ${source_zip} ${shipped} --out ${out}
-    DEPENDS ${notices} ${PROJECT_SOURCE_DIR}/packaging/runtime-parts.json ${licence_texts}
+    DEPENDS ${notices} ${PROJECT_SOURCE_DIR}/packaging/shipping/runtime-parts.json ${licence_texts}
       ${toolkit}/vexlor-source/complete ${shipped_files}
     VERBATIM)
   add_custom_target(licences ALL DEPENDS ${out}/THIRD-PARTY-NOTICES.txt)
@@ -46,12 +46,12 @@ function(vexlor_ship_licences system zip_name)
   set(VEXLOR_SYSTEM_NAME ${system})
   set(VEXLOR_SOURCE_ZIP ${source_zip})
   set(relink ${CMAKE_CURRENT_BINARY_DIR}/RELINK.md)
-  configure_file(${PROJECT_SOURCE_DIR}/packaging/relink/RELINK.md.in ${relink} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/shipping/RELINK.md.in ${relink} @ONLY)
   install(DIRECTORY ${out}/ DESTINATION .)
   install(FILES ${relink} DESTINATION .)
 
   add_custom_target(source_zip
-    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/relink/source_zip.py
+    COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/packaging/shipping/source_zip.py
       --tree ${PROJECT_SOURCE_DIR} --prefix VexlorFBDemo-${PROJECT_VERSION}
       --toolkit-source ${toolkit}/vexlor-source --relink ${relink} --out ${PROJECT_BINARY_DIR}/${source_zip}
     VERBATIM)

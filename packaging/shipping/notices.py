@@ -19,8 +19,8 @@ import shutil
 import sys
 import textwrap
 
-TREE = pathlib.Path(__file__).resolve().parent.parent
-RUNTIME_PARTS = TREE / 'packaging' / 'runtime-parts.json'
+TREE = pathlib.Path(__file__).resolve().parents[2]
+RUNTIME_PARTS = TREE / 'packaging' / 'shipping' / 'runtime-parts.json'
 NOTICE = 'THIRD-PARTY-NOTICES.txt'
 # The program's own files and what they embed: licence, and where its text is in the zip.
 OWN_PARTS = [
@@ -232,7 +232,7 @@ def write(args):
                            '\n\n'.join([usage] + texts)))
         licences.update(identifiers(licence))
     if unknown:
-        sys.exit('notices: attributions that packaging/notices.py does not know: ' + ', '.join(unknown))
+        sys.exit('notices: attributions that packaging/shipping/notices.py does not know: ' + ', '.join(unknown))
 
     appended = []
     for entry in json.loads(RUNTIME_PARTS.read_text())[args.system]:
