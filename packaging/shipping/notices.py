@@ -167,7 +167,7 @@ def shipped_file_part(path):
         sys.exit(f'notices: {path} names no licence')
     name = pathlib.Path(path).name
     return section(name, f"{name}, the toolkit's web loader, shipped as it is", "the toolkit's source",
-                   licence.group(1).strip(), '\n'.join(holders))
+                   licence.group(1).strip(), '\n'.join(holders), 'The file is its own source.')
 
 
 def write(args):
@@ -237,7 +237,7 @@ def write(args):
     appended = []
     for entry in json.loads(RUNTIME_PARTS.read_text())[args.system]:
         out.append(section(entry['Id'], entry['Name'], entry['From'], entry['License'], entry['Copyright'],
-                           entry['Usage'] + f"\nIts packagers' full record is in the appendix, {entry['Record']}."))
+                           entry['Usage'] + f"\nIts packagers' full record follows in an appendix (Debian's {entry['Record']})."))
         licences.update(identifiers(entry['License']))
         if entry['Record'] not in appended:
             appended.append(entry['Record'])
