@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's start-up, one for the program, the test programs and the helper programs, so
 // that none of them starts the demo differently from the others.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Time to build the program alone from a fresh clone of REF (default HEAD): configure, then the
 # program's target and what it needs, on all cores, with no compiler cache.
 # Usage: bench/build_time.sh [REF] [runs]

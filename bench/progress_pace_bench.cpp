@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Real durations of the three timed progress dialogs, each run in-process to its end, against
 // their nominal pace: 50 ticks at 10 ms (import, export) and 150 ticks at the 10 ms floor
 // (placement, asked for 2 ms). "vs_nominal" is measured time over nominal time.

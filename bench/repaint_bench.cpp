@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Repaint of a main-window-sized form: a gradient header, a full-size picture and three glow
 // labels. Cached is the steady state; uncached drops every rendered look before each repaint.
 #include <benchmark/benchmark.h>

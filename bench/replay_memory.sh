@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Resident memory of the demo over many replays, walked with the mouse and the keyboard on a real
 # X server (Xvfb, at 1x): at the first login, after the 1st run and after the last (each read when
 # the next login is up), the growth per run in between, and the peak through the first whole run.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Whole-process start-up on a real X server (Xvfb, black root, no window manager): from exec to
 # the first window mapped and to its first frame on the screen (bench/first_paint watches from
 # outside), for the demo's login and for a bare Qt program with one window and one button.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The web page's load, as figures (never pass/fail):
 # 1. what a browser downloads: each file the page loads and the total, raw, gzip -9 and
 #    brotli -q 11, beside the goals (under 8 MB with brotli, under 10 MB with gzip; MB = 10^6 bytes);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The web page's memory, as figures (never pass/fail), in Debian's Chromium, headless, at a device
 # pixel ratio of 2, the page served from 127.0.0.1 (bench/web/memory.mjs walks it):
 # 1. the module's memory (the byte length of the program's WebAssembly.Memory) after the login

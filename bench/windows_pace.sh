@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The progress dialogs' pace under Wine, beside the Linux build: each dialog's time on the screen
 # (from its window's mapping to its going, watched from outside by tests/xwatch/window_log) against its
 # nominal time, over several runs walked with the mouse and the keyboard on Xvfb under metacity.

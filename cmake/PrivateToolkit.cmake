@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The toolkit's private modules: each used only where nothing public serves, listed below with
 # the target that uses it and why. Targets link them with vexlor_link_private(TARGET); at the end
 # of configure, a target that links a private module the list does not give it stops the build.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 (posix threads, for std::thread and
 # the toolkit's own threads). Used for the toolkit (scripts/toolkit.sh windows) and the program
 # (scripts/windows.sh).

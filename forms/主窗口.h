@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: header bar with the three workflow buttons, a body that shows one
 // screenshot per stage, and the footer. It runs the demo loop and the three stages.

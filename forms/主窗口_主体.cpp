@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The main window's body: one screenshot of the product per stage, and the start bar that
 // covers the one painted into the stage-1 splash.
 #include "Image.h"

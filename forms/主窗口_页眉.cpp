@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The main window's header bar, with the image list its icons come from and the "系统" menu.
 #include "MenuItem.h"
 #include "PopupMenu.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The main window's footer: the vendor's name, slogan and copyright on a solid #3168B3 bar.
 #include "RzLabel.h"
 #include "RzPanel.h"

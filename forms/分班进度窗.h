@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one-click placement: the bar runs from 0 % to 100 % three times.
 #include "进度窗.h"

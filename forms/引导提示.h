@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The guide cue: a red frame drawn behind the one live control and a glowing arrow label
 // beside it. Every window that shows a cue styles its parts through these.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Creating a placement task from an Excel roster: before the import the cue points at
 // "导入名单", after it at "创建分班任务".

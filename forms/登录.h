@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The login screen of every demo run: account and password are pre-filled and locked, the
 // cue points at "登录".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the exported workbook would look like: one large spreadsheet screenshot in a frameless
 // window, a glowing note and two ways to close it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The timed progress window that plays one operation of the product: a caption line and a bar
 // that a timer fills. The user cannot close it; it closes itself when the bar is full.

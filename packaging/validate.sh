@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Validates a desktop entry and an AppStream metainfo file, failing on any warning; exit 77
 # (skip) when a validator is not installed (scripts/packages-package.txt has them).
 # Usage: packaging/validate.sh DESKTOP_FILE METAINFO_FILE

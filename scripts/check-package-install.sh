@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Installs the .deb on a Debian 12 that never built the project (a debootstrap chroot, made once
 # in CHROOT_DIR and copied for each check), starts the program from its desktop entry, removes
 # the package and checks that nothing of it is left. Needs root and Debian's archive.

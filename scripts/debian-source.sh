@@ -1,12 +1,15 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Debian's own source package of an exact version, unpacked: sourced by the scripts that build
 # from it. The source comes from every suite in which the machine's apt finds the installed
 # binaries of that version (the release, its updates, security), read with a source list and
 # lists of its own, so the machine's sources and lists stay as they are; apt checks each file
 # against the archive's signed index.
-# debian_source PACKAGE VERSION WORK_FOLDER: unpacks into WORK_FOLDER/src. On failure, apt's or
-# dpkg-source's own message is the last said.
+# debian_source PACKAGE VERSION WORK_FOLDER [KEEP_FOLDER]: unpacks into WORK_FOLDER/src, and keeps
+# the source package's files as fetched (.dsc and tarballs) in KEEP_FOLDER when given. On failure,
+# apt's or dpkg-source's own message is the last said.
 debian_source() {
-  local package=$1 version=$2 work=$3 binary binary_version site place suites=()
+  local package=$1 version=$2 work=$3 keep=${4:-} binary binary_version site place suites=()
   while read -r binary binary_version; do
     while read -r site place; do
       suites+=("deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $site ${place%/*} ${place##*/}")
@@ -30,5 +33,6 @@ debian_source() {
   # apt has checked every file against the signed index: dpkg-source need not look again.
   dpkg-source -q --no-check --no-copy -x "$work/download/${package}_${version#*:}.dsc" "$work/src.partial" || return
   mv "$work/src.partial" "$work/src"
+  if [ -n "$keep" ]; then rm -rf "$keep" && mv "$work/download" "$keep"; fi
   rm -rf "$work/download" "$work/lists"
 }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Installs what the demo needs, builds the program alone and starts it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

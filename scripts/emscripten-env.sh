@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Debian's emscripten as the toolkit's CMake expects to find it: sourced by the scripts that build
 # for the web. The toolkit reads an EMSDK folder ($EMSDK/.emscripten naming the compiler's
 # folder under it); a folder of links to Debian's tools serves. emscripten's JavaScript tools find

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Installs the missing Debian packages of the named lists (scripts/packages-NAME.txt).
 # Usage: scripts/install-packages.sh NAME...   e.g. run test
 set -euo pipefail

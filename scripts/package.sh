@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the tree into build-deb/ and checks it: the desktop entry and
-# the metainfo as installed, and lintian on the .deb (no error, no warning).
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the tree into build-deb/ and checks it: the desktop entry, the
+# metainfo and the copyright file as installed, and lintian on the .deb (no error, no warning).
 # Usage: scripts/package.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +22,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 dpkg-deb -x "$deb" "$stage"
 bash "$root/packaging/validate.sh" "$stage"/usr/share/applications/*.desktop "$stage"/usr/share/metainfo/*.xml
+python3 "$root/packaging/check_copyright.py" "$stage"/usr/share/doc/*/copyright "$root"
 lintian --fail-on error,warning "$deb"
 echo "lintian: no error, no warning"
 echo "package: $deb"

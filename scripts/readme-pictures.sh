@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Remakes the README's pictures (docs/pictures/*.png) from the real-window walk of the demo: builds
 # the program in a build folder with the suite configured, runs the walk (ctest realwindow_demo_test,
 # which keeps a screenshot of every step), then crops each chosen screenshot to its windows and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Configures and builds into the given folder (the packages must be there: see
 # install-packages.sh). Uses ccache when the machine has it.
 # Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]

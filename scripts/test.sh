@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Installs what the suite needs, then builds and runs the whole suite twice: the ordinary build
 # (with the real-window tests under Xvfb, the Windows executable's tests under Wine and the web
-# page's in a browser) and the sanitizer build.
+# page's in a browser, and the licences and relinking material of their zips) and the sanitizer
+# build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -12,32 +15,37 @@ jobs=$(nproc)
 # with the path of the executable this run built, and left out otherwise: an executable left on
 # disk by an earlier run is never what they test.
 source "$root/scripts/toolkit-cache.sh"
-windows_exe=
+windows_exe= windows_zip=
 if toolkit_ready windows; then
   windows_log=$(mktemp)
   "$root/scripts/windows.sh" >"$windows_log" 2>&1 || { cat "$windows_log"; exit 1; }
   tail -n 2 "$windows_log"
   windows_exe=$(tail -n 2 "$windows_log" | head -n 1)  # it ends by naming the executable, then the zip
+  windows_zip=$(tail -n 1 "$windows_log")
   rm -f "$windows_log"
   [ -f "$windows_exe" ] || { echo "windows: scripts/windows.sh named no executable"; exit 1; }
+  [ -f "$windows_zip" ] || { echo "windows: scripts/windows.sh named no zip"; exit 1; }
 else
   echo "windows: skipped: run scripts/windows.sh first"
 fi
 # The same for the web page, with the toolkit's browser build.
-web_page=
+web_page= web_zip=
 if toolkit_ready web; then
   web_log=$(mktemp)
   "$root/scripts/web.sh" >"$web_log" 2>&1 || { cat "$web_log"; exit 1; }
   tail -n 2 "$web_log"
   web_page=$(tail -n 2 "$web_log" | head -n 1)  # it ends by naming the page's folder, then the zip
+  web_zip=$(tail -n 1 "$web_log")
   rm -f "$web_log"
   [ -f "$web_page/index.html" ] || { echo "web: scripts/web.sh named no page"; exit 1; }
+  [ -f "$web_zip" ] || { echo "web: scripts/web.sh named no zip"; exit 1; }
 else
   echo "web: skipped: run scripts/web.sh first"
 fi
 
 "$root/scripts/setup.sh" "$root/build" -DBUILD_TESTING=ON -DVEXLOR_BENCH=ON -DVEXLOR_ASSET_TOOLS=ON \
-  -DVEXLOR_WINDOWS_EXE="$windows_exe" -DVEXLOR_WEB_PAGE="$web_page"
+  -DVEXLOR_WINDOWS_EXE="$windows_exe" -DVEXLOR_WEB_PAGE="$web_page" \
+  -DVEXLOR_WINDOWS_ZIP="$windows_zip" -DVEXLOR_WEB_ZIP="$web_zip"
 
 # The ordinary tests mostly wait on windows and timers: the sanitizer build compiles meanwhile,
 # at the lowest priority, so that the tests still get the processor whenever they want it.

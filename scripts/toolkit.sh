@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Builds the toolkit for another platform, static, from Debian's own source package of the version
 # installed on this machine (whose tools serve as the host tools), once: later runs find it in
 # the cache and return at once. Prints the cache folder on its last line.
@@ -28,7 +30,7 @@ rm -rf "$prefix"
 
 if [ ! -d "$work/src" ]; then
   echo "toolkit: fetching qt6-base $toolkit_version source"
-  debian_source qt6-base "$toolkit_version" "$work"
+  debian_source qt6-base "$toolkit_version" "$work" "$work/package"
   # The target's own mends of this release, each file saying what it mends and why.
   while read -r patch; do
     [ -n "$patch" ] || continue
@@ -37,31 +39,10 @@ if [ ! -d "$work/src" ]; then
   done < <(toolkit_patches "$target")
 fi
 
-# Core, Gui, Widgets and the platform's plugin, everything bundled, nothing else. Debian's repack
-# has no tablet sources, so tablet events are off.
-options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_vulkan=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
-  -DFEATURE_testlib=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_tabletevent=OFF
-  -DFEATURE_jpeg=OFF -DFEATURE_glib=OFF
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF)
-case $target in
-  # OpenGL is off as a whole (as a feature alone, its dynamic loading would stay on and not
-  # compile). Direct2D stays as upstream has it: with it off, this version's Windows plugin still
-  # refers to the DirectWrite font database.
-  windows) options+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
-    -DFEATURE_static_runtime=ON -DINPUT_opengl=no) ;;
-  # The web platform draws windows through WebGL, so OpenGL stays. Asyncify lets a modal window
-  # run its own event loop inside the browser's.
-  web) source "$root/scripts/emscripten-env.sh"
-    emscripten_env "$work/emsdk"
-    options+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake"
-      -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DQT_QMAKE_DEVICE_OPTIONS=QT_EMSCRIPTEN_ASYNCIFY=1) ;;
-  *) echo "toolkit: no target $target" >&2; exit 2 ;;
-esac
+mapfile -t options < <(toolkit_configure_options "$target")
+# The web platform's compiler comes from a folder laid out as emscripten's own SDK.
+[ "$target" != web ] || { source "$root/scripts/emscripten-env.sh"; emscripten_env "$work/emsdk"; }
+printf '%s\n' "${options[@]}" >"$work/configure-options.txt"  # passed on with the source (toolkit-source.sh)
 
 echo "toolkit: configuring for $target (one to ten minutes)"
 cmake -G Ninja -S "$work/src" -B "$work/build" "${options[@]}" >"$work/configure.log" 2>&1 ||
@@ -69,6 +50,7 @@ cmake -G Ninja -S "$work/src" -B "$work/build" "${options[@]}" >"$work/configure
 echo "toolkit: building for $target (20 to 45 minutes on 2 cores)"
 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 cmake --install "$work/build" >/dev/null
+"$root/scripts/toolkit-source.sh" "$target" "$work" >/dev/null
 echo "$toolkit_version" >"$prefix/vexlor-toolkit-version"
 rm -rf "$work"
 echo "$prefix"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Makes the demo as a web page: build-web/, a folder for any static web server (the page, the
 # toolkit's loader, the program's script and module, the licences), and the zip of it. The first
 # run builds the toolkit for the browser into a cache outside the tree (scripts/toolkit.sh web,
@@ -14,6 +16,7 @@ toolkit_args=(web)
 source "$root/scripts/toolkit-cache.sh"  # read once the toolkit is installed: its version names the cache
 "$root/scripts/toolkit.sh" "${toolkit_args[@]}" >/dev/null
 toolkit=$(toolkit_path web)
+"$root/scripts/toolkit-source.sh" web >/dev/null  # its source and attribution files, for the notice
 
 build="$root/build-web-cmake"
 page="$root/build-web"
@@ -27,6 +30,7 @@ cmake --build "$build" --parallel "$(nproc)"
 rm -rf "$page"
 cmake --install "$build" --prefix "$page" >/dev/null
 (cd "$build" && cpack -G ZIP >/dev/null)
+cmake --build "$build" --target source_zip >/dev/null  # beside the zip: the relinking material its notice names
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 echo "$page"
 echo "$build/VexlorFBDemo-$version-web.zip"

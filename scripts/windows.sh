@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Makes the demo for 64-bit Windows: build-windows/VexlorFBDemo.exe, one file that needs nothing
-# but Windows, and the zip beside it. The first run builds the toolkit for Windows into a cache
+# but Windows, the zip beside it, and the source zip beside that (to relink). The first run builds the toolkit for Windows into a cache
 # outside the tree (scripts/toolkit.sh windows, about 40 minutes on 2 cores); later runs reuse it
 # and take a few minutes. The Linux build folders are left alone.
 #   --rebuild-toolkit   build the toolkit again even when the cache holds it
@@ -13,6 +15,7 @@ toolkit_args=(windows)
 source "$root/scripts/toolkit-cache.sh"  # read once the toolkit is installed: its version names the cache
 "$root/scripts/toolkit.sh" "${toolkit_args[@]}" >/dev/null
 toolkit=$(toolkit_path windows)
+"$root/scripts/toolkit-source.sh" windows >/dev/null  # its source and attribution files, for the notice
 
 build="$root/build-windows"
 toolkit_build_folder "$build" "$toolkit"
@@ -22,6 +25,7 @@ cmake -G Ninja -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && cpack -G ZIP >/dev/null)
+cmake --build "$build" --target source_zip >/dev/null  # beside the zip: the relinking material its notice names
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 echo "$build/VexlorFBDemo.exe"
 echo "$build/VexlorFBDemo-$version-windows-x86_64.zip"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Run in the sanitizer build only: an object of ours made inside a call of the toolkit's
 // accessibility and then lost must be reported as a leak, whatever lsan.supp suppresses.
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a bare Qt Widgets program with one window and one button.
 #include <QApplication>
 #include <QPushButton>

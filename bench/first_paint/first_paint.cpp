@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Times a window's appearance from outside, on a running X server: until the window with the
 // given caption is mapped, and until its first frame is on the screen (most of a grid of sample
 // points no longer black, the colour of a window nothing has painted yet on a bare X server).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // One cold load of a web page in Debian's Chromium: prints the milliseconds from the start of
 // navigation to the last byte of the page's files, to the page showing its canvas (the loader
 // does so once the module is compiled and about to run) and to the first frame that shows the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The web page's memory over replays and restarts, in Debian's Chromium (headless, a fresh
 // profile, 1280x1024 CSS pixels at a device pixel ratio of 2). Prints tables of figures; it
 // stops early only when the page cannot be walked (it never answers, or does not come back to

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 """Packs square PNG pictures into one Windows .ico, each stored as PNG (read since Windows Vista).
 
 Usage: pack_ico.py OUTPUT.ico PICTURE.png...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: what a screen reader reads of a control or a form's window: its role, name,
 // description, state, actions and value, asked of the control (ControlHost) each time, so that

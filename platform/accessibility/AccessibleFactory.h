@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: screen readers read the forms and kinds through the toolkit's accessibility
 // interfaces, which this installs.

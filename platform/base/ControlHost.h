@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the toolkit's widget behind a self-painted control, and the screen readers' view of it,
 // ask of the control. The framework's controls implement it; the peers below them call nothing

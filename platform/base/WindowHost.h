@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the toolkit's top-level window behind a form asks of the form: the framework's forms
 // implement it, and the window calls nothing else. A window whose form is gone holds no host.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The buttons of a window frame that the program draws itself (on Wayland, where the toolkit
 // would otherwise draw maximise and minimise on every window): only those the window's flags

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window's frame on Wayland: a title bar with the window's icon, its title and the buttons its
 // flags allow, and a thin border. Windows here keep the size their definition gives, so the

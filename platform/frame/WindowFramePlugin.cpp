@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The plugin through which the toolkit's Wayland client finds the program's window frame, under
 // the key in WindowFramePlugin.json.
 #include <QtWaylandClient/private/qwaylanddecorationplugin_p.h>

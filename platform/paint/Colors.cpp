@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Stored colour values hold blue, green and red from high byte to low (0x00BBGGRR); system
 // colours (0xFF0000nn) take their value from the active style.
 #include "Colors.h"

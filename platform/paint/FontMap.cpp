@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The forms name Windows fonts; each maps to embedded free faces (assets/fonts, made by
 // tools/fonts/subset_fonts.py). Every family list ends in embedded faces only, so a character
 // the first face lacks (Chinese in a Tahoma caption) comes from the embedded CJK face.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: soft halos around shapes, as glowing labels draw them.
 #include <QColor>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: looks that are expensive to draw are rendered once into a pixmap at the
 // device pixel ratio and then only blitted.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: pictures scaled, greyed and blended once, for the caches of the kinds.
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: drawing on whole device pixels. At a fractional scale a control's edges
 // fall between device pixels; fills round them to the nearest pixel, and what is drawn here

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: where top-aligned text sits. The original faces put the baseline one ascent of the
 // named face below the top of the text cell; the stand-in faces have ascents of their own, so

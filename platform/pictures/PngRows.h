@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rows of an embedded PNG without a decoded copy of the whole picture. Internal to platform/.
 #include <QImage>

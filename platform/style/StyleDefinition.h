@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: a visual style as it is embedded (resource type VCLSTYLE), in an
 // INI-like text: [Style] with its Name, [SystemColors] with "#RRGGBB" values by system colour

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: a style's message box icons (round badges with a white sign, in the
 // style's colours), drawn at every size and pixel ratio Qt asks for. Installed as a proxy over

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal to platform/: the styles embedded as resources of type VCLSTYLE (:/VCLSTYLE/*), and
 // which of them is active. The colour of a system TColor is looked up here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The embedded files lie in the program's own image, and the pages a read brings in would stay
 // in the process to its end. Internal to platform/.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Telling a held key's repeats from new presses, as the system chooses (SystemChoices). Internal.
 #include <cstdint>

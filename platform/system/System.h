@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What differs between the systems the program runs on. Each system has its part in a folder of
 // its own (linux/, windows/, web/), and the build compiles the one for its target. Internal.

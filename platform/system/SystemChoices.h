@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What differs by system in how windows end, when input arrives and how a key repeat is told,
 // each a portable policy (WindowEnd, InputFromEventLoop, KeyRepeat) that every build carries. A

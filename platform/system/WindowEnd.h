@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The end of a closed top-level window whose form is gone, as the system chooses (SystemChoices).
 // Internal.

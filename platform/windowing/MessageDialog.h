@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: the modal message box behind Application.MessageBox. It runs no loop of its own:
 // shown, it is modal, and finished() says it was answered.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: the Qt widget behind a self-painted control. It hands painting and input to the
 // control, so that each kind is written as plain methods.

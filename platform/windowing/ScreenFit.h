@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Internal: one scale factor for the whole run, the largest that keeps every window on the screen.
 #include <QSize>

@@ -1,2 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Compiled with what forms/ and app/ see: it must fail, because only platform/ may know Qt.
 #include <QWidget>

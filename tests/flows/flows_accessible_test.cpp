@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The demo as a screen reader and a keyboard user meet it. One run is walked through the
 // accessibility interfaces alone: at every step the live control is found in the accessible
 // tree by its name, checked (role, press action, description, focus, the cue that points at it,

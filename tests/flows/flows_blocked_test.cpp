@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Windows under a modal window take no action. The toolkit keeps mouse and keyboard from them,
 // but a screen reader reaches their controls through the accessibility interfaces: at every
 // modal step of a run, the controls of the windows below are pressed that way. They read as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The whole demo as a user walks it, in-process as the program body runs it: the road of one
 // run, replays, cancelled steps, and closing the main window at every stage, also with each
 // system's choices of how windows end and when input arrives. After every step the main window,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The script runner's own failures: a flow that goes wrong must fail the test and still return,
 // never hang it.
 #include <gtest/gtest-spi.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The start of the program and its login: what exists before the login shows, and every way
 // out of it. The demo runs in-process as the program body runs it; each case is a process.
 #include <gtest/gtest.h>

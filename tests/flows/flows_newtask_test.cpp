@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The new-task dialog as stage 1 calls it, over the main window: its two displays, the import
 // progress it runs, its ways out and its result.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The spreadsheet preview: a frameless window that only its own two close controls (or the
 // keyboard on its one focusable button) can end.
 #include <gtest/gtest.h>

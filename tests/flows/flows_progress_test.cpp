@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The three timed progress dialogs through whole runs: every tick's bar value, the passes, that
 // the user cannot end them, and a tick that arrives after the close request.
 #include <gtest/gtest.h>

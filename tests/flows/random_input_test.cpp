@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // A few thousand seeded random clicks and keys into whatever window is on top, message boxes and
 // progress dialogs included: nothing may crash or hang, and the main window keeps one
 // consistent stage whenever no dialog covers it. Each case plays one seed of a fixed table, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The buttons of the frame the program draws on Wayland, for every framed window as its
 // definition makes it: the forms' border styles and icons, and the message boxes.
 #include <gtest/gtest.h>

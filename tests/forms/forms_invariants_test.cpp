@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // What every window must hold at every step of the demo, whatever its definition's numbers: each
 // control inside its parent, no overlap but the intended ones, captions that fit their controls,
 // and the cue (red frame and glowing label) on the live control. The intended overlaps: pictures,

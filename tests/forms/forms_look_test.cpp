@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // What the windows look like where the definitions fix it: the red cue frames, the glow and
 // its clipping, the panels' gradients, the footer colour, greyed icons, captions and boxes.
 // Each window is shown (not modally) and grabbed at 1x; the grabs are kept for a look by eye.

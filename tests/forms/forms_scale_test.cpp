@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The scale a run chooses for its screen, and what the windows look like at the high-density
 // scales, 1.25x to 2x, measured in device pixels: the one-pixel frames of framed buttons and text
 // boxes, and the footer's last row.

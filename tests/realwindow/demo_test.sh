@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The whole demo walked in a real X server with the mouse and the keyboard, twice: login, new
 # task, import, create, placement, export, preview, end, replay (Yes the first time, No the
 # second). A screenshot of every step goes under SCREENSHOT_FOLDER/demo; the program must end

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The walk through one demo run along the route (route.sh), with the mouse or with the keyboard
 # alone (sourced after lib.sh): shared by the real-window walks, the Windows walk and the
 # benchmarks. With RW_SHOTS set, every step leaves a screenshot there. A key goes out only once

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The real-window harness on its own: a one-button sample program under a private X server,
 # found by caption, measured, clicked with xdotool, and its exit status collected.
 # Usage: harness_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER (the demo itself is not used here)

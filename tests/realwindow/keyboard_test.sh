@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The whole demo walked with the keyboard alone, in a real X server without a window manager:
 # two runs (a replay, then 否(N)), every step by Enter or Space, Tab only where the definition
 # starts focus elsewhere (the login). Each key goes to whatever has the keyboard focus, so a

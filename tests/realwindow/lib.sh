@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Shared by the real-window tests (sourced): a private X server without a window manager, waits
 # on its events (never a fixed sleep), window facts, input through XTEST, screenshots. Every wait
 # gives up after RW_DEADLINE seconds, so a hang fails the test instead of stalling the run.

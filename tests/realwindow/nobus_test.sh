@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # No process of the program's outlives it: started with no session bus, it starts none (the bus
 # library would otherwise launch one that stays); given a session bus, it still uses it
 # (its accessibility bridge asks it for the accessibility bus).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Wherever the toolkit could not reach a display, the program says what is wrong in one line on
 # stderr and exits with status 1, instead of letting the toolkit abort (and dump core).
 set -u

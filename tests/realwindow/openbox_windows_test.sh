@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # What openbox offers on the login and a progress dialog: neither can be resized or maximised.
 # Openbox lets no hint of the program remove its minimise and close buttons (it reads the Motif
 # hints for move and resize only; the window type, the transient hint, a fixed size declared

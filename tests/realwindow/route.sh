@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The demo's route, written once for every walk (sourced): the windows by caption with their
 # client sizes, the controls' centres in their windows (logical pixels), and the steps of one run.
 RW_LOGIN=登录

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Shared by the scaling tests on Linux and under Wine (sourced after lib.sh): the windows of a
 # demo walk checked as they appear, and their sizes at the scale factor RW_SCALE.
 

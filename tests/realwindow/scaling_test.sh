@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 set -e
 # Every window of a run fits the screen at one scale factor, the largest quarter step from 1 to 2
 # not above the screen's own at which all of them, with their frames, fit: a whole run is walked

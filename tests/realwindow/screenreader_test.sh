@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # One demo run walked by keys under the Orca screen reader, run headless with its speech written
 # to a text file (screenreader/orca-session.sh): after every key the spoken text must name the
 # live control and its step, or the message box's text, before the next key goes out. Skips

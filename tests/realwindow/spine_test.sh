@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The built program in a real X server: the login's frame and place; "取消" ends the program
 # with status 0 before the main window is ever mapped; "登录" maps the centred main window, and
 # its close request ends the program with status 0.

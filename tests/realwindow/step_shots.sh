@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Another build's walk held against the Linux build's, step by step (sourced after demo_walk.sh):
 # the Linux walk under a window manager leaves a picture of each step's client area, and the
 # other build's pictures of the same steps, by the same names, are compared with them.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The program on native Wayland: under a headless compositor (weston) with no X display, it
 # chooses the toolkit's Wayland platform by itself and its login appears (the compositor's own
 # listing says so; a screenshot goes under SCREENSHOT_FOLDER/wayland). Its window frames, drawn

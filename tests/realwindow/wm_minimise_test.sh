@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The window that holds the live step is always within reach. With no window manager, another
 # client raising the main window over the new-task dialog does not hide the dialog: it comes back
 # on top and takes the next click. Under real window managers (metacity, then openbox, which

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The whole demo walked twice under a real window manager (metacity), as demo_test.sh walks it on a
 # bare X server: the same clicks and keys land, every window comes and goes, and the program ends
 # with status 0. A screenshot of every step goes under SCREENSHOT_FOLDER/wm-walk.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Every window of the demo under a real window manager (metacity): frames and their buttons, fixed
 # sizes, centring, which windows are transient for which, Alt+F4 on each (login and main window
 # end the program with status 0, the new-task dialog cancels, the question and the preview stay;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 set -e
 # The X server going away ends the program with status 1 and one line of its own on stderr: the
 # demo's, killed at its login under a window manager, a few times; and a helper's, once with Xlib

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Driving the whole demo inside a test process, started as the program starts it (PrepareDemo).
 #include <functional>

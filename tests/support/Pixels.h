@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a window looks like: rendered at a fixed device pixel ratio, sampled at logical points.
 #include <QColor>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small window like the system's dialogs, for tests of the framework and of the harness:
 // a disabled text box first in tab order, then a button "Cancel" (cancel kind unless told

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tells whether the top window is settled: the current event loop is the shallowest one the
 // window has been seen on top in (its own modal loop, or the loop it was shown in). Deeper, a

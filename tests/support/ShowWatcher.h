@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Calls back the moment any top-level window is shown, before the event loop runs again: the
 // place to attach observers to a dialog that a handler creates and shows in one go.

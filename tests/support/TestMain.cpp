@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Shared entry of the test programs: the framework is set up once, as the program body does.
 #include <gtest/gtest.h>
 

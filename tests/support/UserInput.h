@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input as a user gives it: through the window system's path into a window, so that hit
 // testing, click-through decorations, disabled controls and modal blocking all apply.

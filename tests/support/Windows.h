@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding what a user sees: top-level windows, the forms behind them, controls by name,
 // message boxes and their buttons.

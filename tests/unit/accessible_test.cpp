@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The kinds as screen readers and keyboard users meet them: the role each kind is offered with
 // (or that it is not offered at all), the press action, a label naming the control it points
 // at, and Enter or Space in a window pressing the control a visible cue marks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The embedded pictures: every file the windows name is there, decodes, has its size at 1x and
 // exactly twice that at 2x, keeps or drops transparency as its use needs, screens decode a band
 // of rows at a time to the same pixels, and the splash holds the start bar pixel for pixel where

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The embedded faces: each loads under its family, each font name of the forms maps to the face
 // meant for it (and not to a face installed on the machine), and every text the program shows
 // has its characters in the faces it is drawn with.

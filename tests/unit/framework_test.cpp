@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The framework layer as the forms rely on it: modal loops, closing, termination, showing,
 // freeing, keyboard, message boxes, timers and click-through decorations. Every case runs in a
 // process of its own, so a case that terminates the application leaves the others alone.

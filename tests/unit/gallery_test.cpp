@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Every widget kind in each of its looks on one form, kept as gallery@1x.png and gallery@2x.png
 // under the build folder for a look by eye; the pixels that show the usual faults are checked.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Mouse buttons and keys delivered from the event loop (as the web's choices have them): a handler
 // runs outside the window system's delivery, and a quick second click cannot reach a window that
 // the first click's modal window has blocked meanwhile.

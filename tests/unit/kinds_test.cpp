@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The widget kinds driven as a user drives them: real mouse and key events into real widgets on
 // a small form, and the pixels they paint.
 #include <gtest/gtest.h>

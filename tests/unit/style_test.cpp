@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Colours and the visual style: stored colour byte order, system colours through the active
 // style, the embedded "Sapphire Kamri" style, the error path for unknown names, and the styled
 // message boxes and menu as a person sees them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Debian's Chromium, headless, driven through playwright-core: never a browser of its own. Each
 // page gets a fresh profile, a viewport of 1280x1024 CSS pixels at the device pixel ratio asked
 // for, and guards: a request that is not for the local server is stopped and written down, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // How the walker's input reaches the page, and how it tells that the page still answers. The
 // pace is part of what is walked, so it is set here and never left to the driver's defaults:
 // - a key goes down and comes up at once: its release follows as soon as the page has taken the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // A check of the walk that did not hold: its message is the FAIL line the walk ends with.
 export class Failure extends Error {}
 

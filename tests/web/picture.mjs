@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Pictures of the page against the Linux build's pictures of the same steps: where a window's
 // picture shows in a screenshot of the page, and whether it still does.
 import { PNG } from 'pngjs';

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // A static server for one folder on 127.0.0.1, on a port the system picks: that folder's regular
 // files and nothing else, every request written down (the page must load only its own files).
 // One more path, HOLD_PATH, answers only when the walker lets it: a synchronous request for it

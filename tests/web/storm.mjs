@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // A storm of input over the page where the demo's windows are: clicks, right clicks, wheel turns
 // and keys at random, 30 to 50 a second, sent without waiting for the page to take each one. The
 // sequence comes from a seed, so that a storm that broke the page can be sent again.

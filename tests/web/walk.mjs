@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The demo's web page walked along the route, step by step against the Linux build's pictures.
 // Usage: node walk.mjs PAGE_FOLDER ROUTE_JSON LINUX_PICTURES OUT_FOLDER SCALE RUNS
 // RUNS names runs done one after the other in one page (see RUNS below): "mouse", "keys",

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The demo's web page (the build-web folder of scripts/web.sh) walked in Debian's Chromium beside
 # the Linux build. The Linux build walks the route first under a window manager, leaving the
 # client area of each step's window; then the page, served from 127.0.0.1 alone, is walked along

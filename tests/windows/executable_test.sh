@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The Windows executable is one file with nothing beside it: it imports system DLLs only, opens
 # no console, and carries its icon (16 to 256 pixels), version data and manifest.
 # Usage: executable_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER (both unused: the executable

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # Shared by the Windows tests (sourced after ../realwindow/lib.sh): the executable of the Windows
 # build, and Wine to run it in the test's X server.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The Windows executable under Wine on a 1920x1080 screen at 150 % and 200 % (the dots per inch
 # of Wine's display settings) runs at 1.25 as on Linux: at 150 % a whole run is walked and every
 # window must lie on the screen at its size times 1.25; at 200 %, where the factor is chosen the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # The Windows executable walked under Wine with a window manager (metacity) as on Linux: two runs,
 # the first by mouse (replayed with 是(Y)), the second by keyboard alone (ended with 否(N)), exit
 # status 0. The Linux build walks the same steps first, and the client area of each step's window

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Watching a program's windows from outside, on a running X server. Shared by the real-window
 // tests' and the benchmarks' watchers.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Waits for a path to appear (or, with --gone, to go), told by the kernel (inotify) rather than
 // by looking again and again: a compositor's socket, a helper's mark file. The nearest folder that
 // exists is watched, and watched again deeper as folders on the way appear.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Ends every process a test started, however the test ends. Each test marks its environment
 // (VEXLOR_RUN_MARK), which whatever it starts inherits, daemons that leave its process tree
 // (a bus daemon's --fork, wineserver, setsid) included; a sweep ends the processes carrying the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The X server's own account of the windows, one line per event, for the real-window tests to wait
 // on: every top-level window's mapping and unmapping with its caption, the keyboard focus, the
 // window manager's active window and WM_STATE, and answers to pings. The server queues the events

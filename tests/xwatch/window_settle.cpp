@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Returns once the window manager and the program have dealt with everything sent to them before
 // it started: a frame-extents request the window manager answers (when one runs), then a ping the
 // program answers, then the window manager again (for what the program asked of it meanwhile).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 # cmake -DGENERATOR=<assetgen> -DCOMPARE=<ImageMagick compare> -DTOLERANCE=<0..1> -DOUTPUT=<scratch
 #       folder> -DREFERENCE=<assets/pictures> -P this
 # Fails when a run of the generator does not give the committed pictures: the same files, each

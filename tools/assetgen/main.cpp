@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // assetgen <output folder>: paints every picture the windows embed, at 1x and 2x.
 #include <QDir>
 #include <QGuiApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+# SPDX-License-Identifier: MIT
 """Subsets the free faces that stand in for the forms' fonts to the characters the program shows.
 
 Run from anywhere, with Debian's python3 and the packages of scripts/packages-assets.txt

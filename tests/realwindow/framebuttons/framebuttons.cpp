@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Where the frame the program draws on Wayland puts its buttons, for the test that looks at them
 // in screenshots: "X Y WIDTH HEIGHT" of each of the three places, rightmost first, on a title bar
 // of the given width and height.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The program's start on the X server of DISPLAY, then that server going away while the event
 // loop is not looking. Once the connection has broken, the one to meet it first is Xlib (as when
 // the toolkit flushes through Xlib right after the server went), or with LOSTSERVER_FIRST=toolkit

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // What the maximise button of a window frame on Wayland does, on each window of the demo that has
 // a frame: the window asks for the maximised state, then for the normal one. Prints one line per
 // window with the sizes it had; a window that broke the protocol ends the program (status 1)

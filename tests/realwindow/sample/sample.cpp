@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The smallest program the real-window harness can drive: one window, one button that ends
 // the program with status 0.
 #include <QApplication>

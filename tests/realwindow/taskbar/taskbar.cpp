@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // A stand-in for a desktop's taskbar, for X servers that run without one.
 //   taskbar dock          maps a dock window (_NET_WM_WINDOW_TYPE_DOCK) along the top of the
 //                         screen, one that keeps no edge clear (as one that hides itself),

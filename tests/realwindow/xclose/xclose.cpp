@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Asks a window to close the way a window manager does (a WM_DELETE_WINDOW client message),
 // for X servers that run without one. Usage: xclose WINDOW_ID
 #include <cstdio>

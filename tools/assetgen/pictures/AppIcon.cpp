@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Application icon: a round blue button with a white play triangle, drawn afresh for each size
 // (small sizes drop the shadow and keep the triangle bold).
 #include <QLinearGradient>

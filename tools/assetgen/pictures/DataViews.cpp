@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The product's data view after import (all students) and after placement (class statistics).
 #include "DataViewFrame.h"
 #include "GridView.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Small glyphs of buttons and header captions: gear, telephone, messenger, ticks and crosses.
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The eight pictures of the main window's image list (shown at 40×40 on the header): PNG entries
 // 0-2 and ICO entries 3-7, each drawn in a 128-unit box scaled to its file size.
 #include <QConicalGradient>

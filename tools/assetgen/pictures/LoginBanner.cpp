@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Login banner: a light-blue band with white waves. The window draws its title over the calm
 // lower left (picture x 14..227, y 34..62) and a small caption over the top right.
 #include <QLinearGradient>

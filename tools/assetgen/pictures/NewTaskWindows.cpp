@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The import window before import (a sheet with the column rules explained) and after import
 // (the roster as the product read it).
 #include <QtMath>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Stage-1 splash: the photo on the left with the four steps under it, the product's headline
 // and step one on the right, and the start bar at (623,375) exactly as main_startbar_up.png,
 // because the window lays the real button over it there.

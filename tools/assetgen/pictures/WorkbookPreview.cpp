@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The exported workbook in a spreadsheet program: the sheet of class 1, best total first, with
 // the class figures beside it. The preview draws its note and "关闭" button over the lower middle
 // (x 129..940, y 541..623), which therefore shows nothing but ordinary cells.
