@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Two screens side by side (the offscreen platform configured by two_screens.json, the first one
 // the primary): a window opens on the screen of the window it belongs to.
 #include <gtest/gtest.h>
