@@ -65,6 +65,12 @@ def shell(tree, command):
                           check=True, capture_output=True, text=True).stdout
 
 
+def tree_independent(options):
+    """The options with the toolchain file named by its place in the tree: the tree the toolkit
+    was built from may lie elsewhere than the one testing (RELINK.md names the file anew)."""
+    return re.sub(r'^(-DCMAKE_TOOLCHAIN_FILE=).*/(cmake/[^/]+)$', r'\1\2', options, flags=re.M)
+
+
 def problems(members, source_members, source_name, toolkit, system, tree):
     """What the zip (its members, name to bytes) and its source zip lack."""
     found = []
@@ -100,7 +106,8 @@ def problems(members, source_members, source_name, toolkit, system, tree):
     if not program or program[0].replace('CMakeLists.txt', 'scripts/toolkit.sh') not in source_members:
         found.append("the source zip has no program source")
     options = shell(tree, f'toolkit_configure_options {system}')
-    if source_members.get('toolkit/configure-options.txt', b'').decode() != options:
+    recorded = source_members.get('toolkit/configure-options.txt', b'').decode()
+    if tree_independent(recorded) != tree_independent(options):
         found.append("the source zip's configure options are not those scripts/toolkit.sh uses")
     patches = {f'toolkit/patches/{p.name}': p.read_bytes() for p in (tree / 'scripts/toolkit-patches' / system).glob('*.patch')}
     given = {n: v for n, v in source_members.items() if n.startswith('toolkit/patches/') and not n.endswith('/')}
