@@ -1,13 +1,16 @@
 # Makes the page's folder OUT for a static web server, from the program's script and module
-# (MODULE.js, MODULE.wasm) and the toolkit's loader (LOADER):
+# (MODULE.js, MODULE.wasm), its @2x pictures (PICTURES, a resource file; none for a program
+# without) and the toolkit's loader (LOADER):
 # - the script and the module as PROGRAM-HASH.js and PROGRAM-HASH.wasm, HASH naming the content of
-#   both (the loader asks for NAME.js and NAME.wasm), and the loader as qtloader-HASH.js, so that
-#   a server may let browsers keep them for ever: a new build has new names;
-# - index.html, from IN, naming them, with their byte count for its progress bar;
+#   both (the loader asks for NAME.js and NAME.wasm), the pictures as double-pictures-HASH.rcc
+#   and the loader as qtloader-HASH.js, so that a server may let browsers keep them for ever: a
+#   new build has new names;
+# - index.html, from IN, naming them, with their byte counts for its progress bar;
 # - beside every file of OUT (also those the build put there before) its .gz and .br, for servers
 #   that send a precompressed file as it is, where they are smaller. A file is compressed again
 #   only once it has changed.
 # Files of an earlier build's names are removed.
+cmake_minimum_required(VERSION 3.25)
 function(hashed_name file base extension out)
   file(SHA256 ${file} sum)
   string(SUBSTRING ${sum} 0 12 sum)
@@ -20,10 +23,20 @@ string(SHA256 sum "${script_sum}${module_sum}")
 string(SUBSTRING ${sum} 0 12 sum)
 set(PROGRAM_FILES ${PROGRAM}-${sum})
 hashed_name(${LOADER} qtloader .js LOADER_FILE)
+set(PICTURES_FILE "")
+set(PICTURES_BYTES 0)
+if(PICTURES)
+  hashed_name(${PICTURES} double-pictures .rcc PICTURES_FILE)
+  file(SIZE ${PICTURES} PICTURES_BYTES)
+  file(COPY_FILE ${PICTURES} ${OUT}/${PICTURES_FILE} ONLY_IF_DIFFERENT)
+endif()
 
-file(GLOB earlier ${OUT}/${PROGRAM}-* ${OUT}/qtloader-*)
+set(current ${PROGRAM_FILES}.js ${PROGRAM_FILES}.wasm ${LOADER_FILE} ${PICTURES_FILE})
+file(GLOB earlier ${OUT}/${PROGRAM}-* ${OUT}/qtloader-* ${OUT}/double-pictures-*)
 foreach(file IN LISTS earlier)
-  if(NOT file MATCHES "/(${PROGRAM_FILES}|${LOADER_FILE})")
+  get_filename_component(name ${file} NAME)
+  string(REGEX REPLACE "\\.(gz|br)$" "" name ${name})
+  if(NOT name IN_LIST current)
     file(REMOVE ${file})
   endif()
 endforeach()

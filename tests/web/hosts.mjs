@@ -3,7 +3,7 @@
 // - from a plain `python3 -m http.server`, from a server that sends the precompressed .br files
 //   (Content-Encoding: br), and from one that gives the module a wrong type (the page then reads
 //   it whole before compiling): each time the login shows as the Linux build draws it, with no
-//   error, and the precompressed case got the script and module as .br;
+//   error, and the precompressed case got the script and module as .br and no @2x pictures;
 // - opened from file://: the page says it must be served, and how;
 // - with its module missing (404): the page's own message, and no exception.
 // Usage: node hosts.mjs PAGE_FOLDER LINUX_PICTURES OUT_FOLDER   (the pictures of the 1x walk)
@@ -66,6 +66,8 @@ const CASES = [
         const line = server.requests.find((request) => request.includes('/VexlorFBDemo-') && request.split(' ')[1].endsWith(ending));
         if (!line?.endsWith(' br')) fail(`the program's ${ending} was not sent as .br: ${line ?? 'not asked for'}`);
       }
+      const doubled = server.requests.find((request) => request.includes('/double-pictures-'));
+      if (doubled) fail(`at a device pixel ratio of 1 the page fetched the @2x pictures: ${doubled}`);
     },
   },
   { name: 'a module of the wrong type', server: () => serveFolder(pageFolder, { types: { '.wasm': 'application/octet-stream' } }), expect: loads },
