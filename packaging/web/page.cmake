@@ -57,6 +57,8 @@ foreach(file IN LISTS served)
   endif()
   if(${file} IS_NEWER_THAN ${file}.br)
     execute_process(COMMAND brotli -q 11 -n -f -o ${file}.br ${file} COMMAND_ERROR_IS_FATAL ANY)
+    # brotli makes it readable by its owner alone; a server reads it as another user.
+    file(CHMOD ${file}.br PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   endif()
   # What compression cannot make smaller (the icon) is served as it is.
   file(SIZE ${file} raw)
