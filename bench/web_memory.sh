@@ -26,7 +26,8 @@ work_dir=$(cd "$2" && pwd)
 replays=${3:-10}
 restarts=${4:-10}
 program=VexlorFBDemo
-[ -f "$page/index.html" ] && [ -f "$page/$program.wasm" ] || { echo "web_memory: no page in $page (run scripts/web.sh)" >&2; exit 1; }
+module=$(compgen -G "$page/$program-*.wasm" | head -1) || true
+[ -f "$page/index.html" ] && [ -n "$module" ] || { echo "web_memory: no page in $page (run scripts/web.sh)" >&2; exit 1; }
 
 "$root/scripts/install-packages.sh" web-test
 tmp=$(mktemp -d)
@@ -56,7 +57,7 @@ shots="$work_dir/memory-shots"
 rm -rf "$shots"
 mkdir -p "$shots"
 # The machine may be shared: its load is part of the figures.
-echo "page: $page ($program.wasm of $(date -r "$page/$program.wasm" '+%F %T'))"
+echo "page: $page ($(basename "$module") of $(date -r "$module" '+%F %T'))"
 echo "load before the walk: $(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 node "$walker/memory.mjs" "$origin/index.html" "$replays" "$restarts" "$shots" || status=$?

@@ -12,7 +12,7 @@
 // Usage: node first_paint.mjs URL [PNG]   PNG: where to keep the frame taken as the first paint
 // WEB_LOAD_FRAMES=1 lists every frame on stderr: its time and whether it equals the settled one.
 // The browser gets a fresh profile and its cache off; every wait gives up after WEB_DEADLINE
-// seconds (120).
+// seconds (120). WEB_LOAD_LINK=MBIT,MS makes its link that slow (each way) and that late.
 import { chromium } from 'playwright-core';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -51,6 +51,12 @@ try {
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (process.env.WEB_LOAD_LINK) {
+    const [mbit, latency] = process.env.WEB_LOAD_LINK.split(',').map(Number);
+    const bytesPerSecond = (mbit * 1e6) / 8;
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency, downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
+  }
   // Frames are kept as they come and decoded only once the load is over, so that watching costs
   // the browser no more than encoding them.
   const frames = [];

@@ -23,8 +23,10 @@ const FLAGS = [
   '--disable-quic',
 ];
 
-// Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html.
-export async function openPage(origin, deviceScaleFactor, deadlineMs) {
+// Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html,
+// or at another path of it. options: path, hasTouch (a touch screen), also (more origins the page
+// may load from: an embedding page's).
+export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '/index.html', hasTouch = false, also = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
   delete env.DISPLAY; // headless: nothing of it may reach the test's X server
@@ -35,6 +37,7 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
     env,
     viewport: VIEWPORT,
     deviceScaleFactor,
+    hasTouch,
     timeout: deadlineMs,
   });
   const foreign = [];
@@ -42,7 +45,7 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   const messages = []; // every console line
   await context.route('**/*', (route) => {
     const url = route.request().url();
-    if (url.startsWith(origin + '/')) return route.continue();
+    if ([origin, ...also].some((allowed) => url.startsWith(allowed + '/'))) return route.continue();
     foreign.push(url);
     return route.abort('blockedbyclient');
   });
@@ -55,7 +58,7 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
   page.on('crash', () => errors.push('the page crashed'));
   page.setDefaultTimeout(deadlineMs);
-  await page.goto(`${origin}/index.html`, { timeout: deadlineMs });
+  await page.goto(origin + path, { timeout: deadlineMs });
   return {
     page,
     foreign,

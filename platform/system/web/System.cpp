@@ -2,14 +2,27 @@
 // SPDX-License-Identifier: MIT
 #include "System.h"
 
+#include <QResource>
 #include <emscripten/val.h>
+#include <vector>
 
 // Mouse buttons and keys come inside the browser's own callback, where no modal loop can run; the
 // browser marks a held key's repeats itself.
 SystemChoices OwnChoices() { return WebChoices; }
 
-// The toolkit draws into the page's canvas; there is always somewhere to show windows.
-std::string PrepareSystem() { return {}; }
+// The toolkit draws into the page's canvas; there is always somewhere to show windows. The @2x
+// pictures are a resource file of their own, which the page fetches only where the screen's pixel
+// ratio calls for them and hands over before the program starts (as doublePictures); without it
+// the pictures are drawn from their 1x versions.
+std::string PrepareSystem() {
+  const emscripten::val bytes = emscripten::val::global("doublePictures");
+  if (bytes.isUndefined() || bytes.isNull()) return {};
+  // Registered data must stay for the program's life.
+  static const std::vector<unsigned char> pictures =
+      emscripten::convertJSArrayToNumberVector<unsigned char>(emscripten::val::global("Uint8Array").new_(bytes));
+  QResource::registerResource(pictures.data());
+  return {};
+}
 
 void ReportLostDisplayInOneLine() {}
 
