@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The page in the engines besides Chromium, each driven through its own WebDriver, with what the
 // walk asks of a page (walk.mjs): Firefox ESR over its Marionette protocol (Debian has no
 // geckodriver, and the driver library's own Firefox path asks for commands this release lacks),

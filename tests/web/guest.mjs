@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The page as a guest: in a frame of another page (another origin), and under a finger.
 // - Embedded: keys typed on the host page before the user comes to the demo stay there (the
 //   login shows on, untouched); a click into the demo gives it the keyboard (Tab then moves its

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // The page as hosts serve it, and as users open it wrongly. Each case in a browser of its own at a
 // device pixel ratio of 1:
 // - from a plain `python3 -m http.server`, from a server that sends the precompressed .br files

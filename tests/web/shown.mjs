@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
+// SPDX-License-Identifier: MIT
 // Whether the Linux picture of a step shows in a part of a page, waited for by screenshots: for
 // the tests of how the page is served and embedded, which look at the login alone.
 import { readdirSync } from 'node:fs';
