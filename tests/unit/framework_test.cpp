@@ -577,7 +577,9 @@ TEST(Messages, TheToolkitsNotesOfNoFaultAreLeftOut) {
   qInstallMessageHandler(WriteSlowly);
   FilterMessages();
   qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'");
-  qWarning() << "QSpiApplication::keyEventError" << "org.freedesktop.DBus.Error.NoReply" << "no reply";
+  qWarning() << "QSpiApplication::keyEventError"
+             << "org.freedesktop.DBus.Error.NoReply"
+             << "no reply";
   qWarning("qt.qpa.xcb: could not connect to display");
   EXPECT_EQ(written, std::vector<std::string>{"default: qt.qpa.xcb: could not connect to display"});
 }
