@@ -10,12 +10,14 @@
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DrivenClock.h"
 #include "FontMap.h"
 #include "Image.h"
 #include "Label.h"
@@ -23,9 +25,9 @@
 #include "PopupMenu.h"
 #include "RzLabel.h"
 #include "RzMenuToolbarButton.h"
+#include "RzProgressBar.h"
 #include "Shape.h"
 #include "TextLayout.h"
-#include "Timer.h"
 #include "Windows.h"
 #include "sImage.h"
 #include "sLabelFX.h"
@@ -299,13 +301,17 @@ TEST(FormsInvariants, SystemMenuOffersNothingToChoose) {
 }
 
 // A progress dialog's bar starts moving when the dialog shows, not when it is built.
-TEST(FormsInvariants, ProgressDialogsWaitForTheirShowToStartTheTimer) {
+TEST(FormsInvariants, ProgressDialogsStartTheirBarWhenShown) {
   for (const auto& create : {Builder<TFM导入名单进度窗>(), Builder<TFM分班进度窗>(), Builder<TFM导出结果进度窗>()}) {
     const std::unique_ptr<TForm> form(create());
     SCOPED_TRACE(form->Name());
-    auto* timer = harness::FindOwned<TTimer>(form.get(), "Timer1");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->Enabled());
+    auto* bar = harness::Find<TRzProgressBar>(form.get(), "RzProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    harness::TheClock().Advance(std::chrono::seconds(1));
+    EXPECT_EQ(bar->PartsComplete(), 0) << "moved before it was shown";
+    form->Show();
+    harness::TheClock().Advance(std::chrono::milliseconds(10));
+    EXPECT_EQ(bar->PartsComplete(), 1);
   }
 }
 
