@@ -257,8 +257,8 @@ void CheckCue(const TForm* AForm) {
       << glow->Name() << " points at " << live->Name() << ", which cannot be pressed";
   const QRect target = InForm(live, QRect(QPoint(0, 0), Rect(live).size()));
   const QRect text = InForm(glow, GlowText(glow).boundingRect().translated(-Rect(glow).topLeft()));
-  const std::string cue = glow->Name() + " '" + glow->Caption() + "' at " + Where(text) + " for " + live->Name() +
-                          " at " + Where(target);
+  const std::string cue =
+      glow->Name() + " '" + glow->Caption() + "' at " + Where(text) + " for " + live->Name() + " at " + Where(target);
   const bool pointsLeft = glow->Caption().rfind("<-", 0) == 0;
   const bool pointsRight = glow->Caption().size() >= 2 && glow->Caption().substr(glow->Caption().size() - 2) == "->";
   ASSERT_TRUE(pointsLeft != pointsRight) << cue << ": an arrow at one end";

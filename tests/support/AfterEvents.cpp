@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 namespace harness {
 namespace {
@@ -43,6 +44,13 @@ bool AfterEvents::event(QEvent* AEvent) {
   scheduled_ = false;
   if (running_) look_();
   return true;
+}
+
+void DeliverPendingEvents() {
+  QEventLoop loop;
+  AfterEvents looks([&loop] { loop.quit(); });
+  looks.Start();
+  loop.exec();
 }
 
 }  // namespace harness

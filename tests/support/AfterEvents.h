@@ -26,4 +26,8 @@ private:
   bool running_ = false, scheduled_ = false;
 };
 
+// Runs an event loop of its own until what is pending now (and what that posts) has been
+// delivered. A loop of its own: the modal scripts take a window as unsettled meanwhile.
+void DeliverPendingEvents();
+
 }  // namespace harness

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "AfterEvents.h"
 #include "Application.h"
 #include "DrivenClock.h"
 #include "Form.h"
@@ -289,8 +290,14 @@ TEST(Form, WindowsOpenedWhileAnotherIsUpAreTransientForIt) {
 namespace {
 void MinimiseAsAWindowManagerWould(QWidget* AWindow) { AWindow->setWindowState(Qt::WindowMinimized); }
 
+// The framework answers a minimise with a posted call, and the window system's activation
+// follows it: a few turns of the loop tell, whatever the clock.
 bool BackWithTheKeyboard(QWidget* AWindow, QWidget* AActive) {
-  return QTest::qWaitFor([&] { return !AWindow->isMinimized() && QApplication::activeWindow() == AActive; }, 1000);
+  for (int turn = 0; turn < 10; ++turn) {
+    if (!AWindow->isMinimized() && QApplication::activeWindow() == AActive) return true;
+    DeliverPendingEvents();
+  }
+  return false;
 }
 
 struct MinimiseCase {
