@@ -107,13 +107,19 @@ void RunAgainThenDecline(ModalScript& AScript) {
   AScript.AtMessage(message::Replay).Click("否(N)");
 }
 
-void ExpectTwoRunsAndNoWindowButTheMain(ShowLog& ALog) {
-  EXPECT_EQ(FM主窗口->PlayedCount(), 2);
+// ARuns completed, each with a login and a showing of the main window, and the last declined.
+void ExpectRunsThenDeclined(ShowLog& ALog, int ARuns) {
+  EXPECT_EQ(FM主窗口->PlayedCount(), ARuns);
   EXPECT_FALSE(FM主窗口->Showing());
   EXPECT_FALSE(Application->Terminated());
-  EXPECT_EQ(ALog.shown[caption::Login], 2);
-  EXPECT_EQ(ALog.shown[caption::Main], 2);
-  EXPECT_EQ(ALog.shown[caption::Preview], 2);
+  EXPECT_EQ(ALog.shown[caption::Login], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Main], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Placement], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Preview], ARuns);
+}
+
+void ExpectTwoRunsAndNoWindowButTheMain(ShowLog& ALog) {
+  ExpectRunsThenDeclined(ALog, 2);
   EXPECT_TRUE(QTest::qWaitFor([] { return WindowsLeftBesidesTheMain().empty(); }, int(3 * WindowEndMoment.count())))
       << "still there: " << WindowsLeftBesidesTheMain();
 }
@@ -130,14 +136,7 @@ struct AfterTheFirstRun {
 const AfterTheFirstRun afterTheFirstRun[] = {
     {"DeclinedReplayEndsTheRoad", nullptr,
      [](ModalScript& AScript) { AScript.AtMessage(message::Replay).Click("否(N)"); },
-     [](ShowLog& ALog) {
-       EXPECT_EQ(FM主窗口->PlayedCount(), 1);
-       EXPECT_FALSE(FM主窗口->Showing());
-       EXPECT_FALSE(Application->Terminated());
-       EXPECT_EQ(ALog.shown[caption::Login], 1);
-       EXPECT_EQ(ALog.shown[caption::Placement], 1);
-       EXPECT_EQ(ALog.shown[caption::Main], 1);
-     }},
+     [](ShowLog& ALog) { ExpectRunsThenDeclined(ALog, 1); }},
     {"ReplayShowsStageOneAgainWithoutASecondModalLoop", nullptr,
      [](ModalScript& AScript) {
        AScript.AtMessage(message::Replay).Click("是(Y)");

@@ -80,7 +80,7 @@ void ModalScript::Start() {
 bool ModalScript::Finish() {
   looks_.Stop();
   deadline_.stop();
-  // The flow may return the moment the last self-closing window goes, before a poll saw it go.
+  // The flow may return the moment the last self-closing window goes, before a look saw it go.
   if (next_ < steps_.size() && !steps_[next_].action && steps_[next_].appeared &&
       (!steps_[next_].seen || !steps_[next_].seen->isVisible())) {
     log_.push_back("step " + std::to_string(next_ + 1) + " at '" + steps_[next_].caption + "': closed");
