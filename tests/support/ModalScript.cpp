@@ -44,16 +44,16 @@ ModalScript::Window& ModalScript::Window::RequestClose() {
 }
 
 ModalScript::Window& ModalScript::Window::Do(const std::string& AWhat, Action AAction) {
-  script_.Add(Step{caption_, text_, AWhat, std::move(AAction), DefaultDeadline, {}, false});
+  script_.Add(Step{caption_, text_, AWhat, std::move(AAction), script_.deadlines_.step, {}, false});
   return *this;
 }
 
-ModalScript::Window& ModalScript::Window::AwaitSelfClose(std::chrono::milliseconds ADeadline) {
-  script_.Add(Step{caption_, text_, "await self-close", {}, ADeadline, {}, false});
+ModalScript::Window& ModalScript::Window::AwaitSelfClose() {
+  script_.Add(Step{caption_, text_, "await self-close", {}, script_.deadlines_.selfClose, {}, false});
   return *this;
 }
 
-ModalScript::ModalScript() {
+ModalScript::ModalScript(ScriptDeadlines ADeadlines) : deadlines_(ADeadlines) {
   deadline_.setSingleShot(true);
   QObject::connect(&deadline_, &QTimer::timeout, &looks_, [this] { Overdue(); });
 }
@@ -73,7 +73,7 @@ void ModalScript::Add(Step AStep) {
 
 void ModalScript::Start() {
   started_ = true;
-  deadline_.start(steps_.empty() ? TrailingDeadline : steps_.front().deadline);
+  deadline_.start(steps_.empty() ? deadlines_.trailing : steps_.front().deadline);
   looks_.Start();
 }
 
@@ -133,7 +133,7 @@ bool ModalScript::Matches(const QWidget* AWindow, const Step& AStep) const {
 
 void ModalScript::Advance() {
   ++next_;
-  deadline_.start(next_ < steps_.size() ? steps_[next_].deadline : TrailingDeadline);
+  deadline_.start(next_ < steps_.size() ? steps_[next_].deadline : deadlines_.trailing);
 }
 
 std::string ModalScript::Label() const {
@@ -183,7 +183,7 @@ void ModalScript::Look() {
 
   if (next_ >= steps_.size()) {
     // A window that stays on top this long after the end is one the script did not expect.
-    if (topChanged) deadline_.start(TrailingDeadline);
+    if (topChanged) deadline_.start(deadlines_.trailing);
     return LetTimePass();
   }
 

@@ -32,15 +32,18 @@ class QWidget;
 
 namespace harness {
 
+// Wall-clock limits, generous for sanitizer builds: a passing script never comes near them.
+struct ScriptDeadlines {
+  std::chrono::milliseconds step{5000};
+  // Self-closing windows (progress) run their ticks in that time.
+  std::chrono::milliseconds selfClose{10000};
+  // How long a window may stay on top after the last step before it counts as unexpected.
+  std::chrono::milliseconds trailing{3000};
+};
+
 class ModalScript {
 public:
   using Action = std::function<void(QWidget* AWindow)>;
-  // Wall-clock limits, generous for sanitizer builds: a passing script never comes near them.
-  static constexpr std::chrono::milliseconds DefaultDeadline{5000};
-  // Self-closing windows (progress) run their ticks in that time.
-  static constexpr std::chrono::milliseconds SelfCloseDeadline{10000};
-  // How long a window may stay on top after the last step before it counts as unexpected.
-  static constexpr std::chrono::milliseconds TrailingDeadline{3000};
 
   // Adds steps for one expected window; every call adds one step, in order.
   class Window {
@@ -52,7 +55,7 @@ public:
     // Anything else, with a description for the log.
     Window& Do(const std::string& AWhat, Action AAction);
     // Nothing to do: the window must appear and then close by itself.
-    Window& AwaitSelfClose(std::chrono::milliseconds ADeadline = SelfCloseDeadline);
+    Window& AwaitSelfClose();
 
   private:
     friend class ModalScript;
@@ -62,7 +65,7 @@ public:
     std::string caption_, text_;
   };
 
-  ModalScript();
+  explicit ModalScript(ScriptDeadlines ADeadlines = {});
   ~ModalScript();
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -106,6 +109,7 @@ private:
   std::string Describe(const QWidget* AWindow) const;
   bool Matches(const QWidget* AWindow, const Step& AStep) const;
 
+  const ScriptDeadlines deadlines_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   AfterEvents looks_{[this] { Look(); }};
