@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "Timer.h"
 
-#include <QTimer>
 #include <algorithm>
 
-TTimer::TTimer(TComponent* AOwner, const std::string& AName) : TComponent(AOwner, AName), timer_(new QTimer) {
-  timer_->setTimerType(Qt::PreciseTimer);
-  QObject::connect(timer_, &QTimer::timeout, [this] {
-    if (OnTimer) OnTimer(this);
-  });
+#include "TickSource.h"
+
+TTimer::TTimer(TComponent* AOwner, const std::string& AName)
+    : TComponent(AOwner, AName), ticker_(CurrentTickSource().NewTicker([this] {
+        if (OnTimer) OnTimer(this);
+      })) {
   Restart();
 }
 
-TTimer::~TTimer() { delete timer_; }
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool AValue) {
   if (enabled_ == AValue) return;
@@ -28,6 +28,6 @@ void TTimer::SetInterval(int AMilliseconds) {
 }
 
 void TTimer::Restart() {
-  timer_->stop();
-  if (enabled_ && interval_ > 0) timer_->start(std::max(interval_, MinimumInterval));
+  ticker_->Stop();
+  if (enabled_ && interval_ > 0) ticker_->Start(std::max(interval_, MinimumInterval));
 }

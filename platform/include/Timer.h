@@ -5,7 +5,7 @@
 
 #include "Component.h"
 
-class QTimer;
+class Ticker;
 
 // Ticks on the GUI thread while enabled, without catch-up; intervals below 10 ms run at 10 ms.
 class TTimer : public TComponent {
@@ -24,7 +24,7 @@ public:
 
 private:
   void Restart();
-  QTimer* timer_;
+  std::unique_ptr<Ticker> ticker_;  // the toolkit's timer in the program
   bool enabled_ = true;
   int interval_ = 1000;
 };

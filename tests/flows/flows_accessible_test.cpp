@@ -8,15 +8,14 @@
 // after every modal window.
 #include <gtest/gtest.h>
 
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QTextStream>
-#include <QTimer>
 #include <QWidget>
-#include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "AccessibleFactory.h"
+#include "AfterEvents.h"
 #include "Demo.h"
 #include "ModalScript.h"
 #include "Windows.h"
@@ -160,23 +160,20 @@ ModalScript::Action CheckAndPress(const Step& AStep) {
 }
 
 // What the progress bars' value interfaces read, by window caption: each change seen by a
-// reader that looks every millisecond (it may miss a step; the bar ticks every 2 or 10 ms).
+// reader that looks whenever the event loop has delivered what was pending.
 struct BarReader {
   std::map<std::string, std::vector<int>> values;
-  QTimer timer;
-  BarReader() {
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget* top = TopWindow();
-      if (!top) return;
-      for (QAccessibleInterface* item : VisibleTree(top)) {
-        if (item->role() != QAccessible::ProgressBar || !item->valueInterface()) continue;
-        std::vector<int>& seen = values[Caption(top)];
-        const int value = item->valueInterface()->currentValue().toInt();
-        if (seen.empty() || seen.back() != value) seen.push_back(value);
-      }
-    });
-    timer.start(1);
-  }
+  AfterEvents looks{[this] {
+    QWidget* top = TopWindow();
+    if (!top) return;
+    for (QAccessibleInterface* item : VisibleTree(top)) {
+      if (item->role() != QAccessible::ProgressBar || !item->valueInterface()) continue;
+      std::vector<int>& seen = values[Caption(top)];
+      const int value = item->valueInterface()->currentValue().toInt();
+      if (seen.empty() || seen.back() != value) seen.push_back(value);
+    }
+  }};
+  BarReader() { looks.Start(); }
 };
 
 // The values rise in steps of 2 % within a pass and start again from low APasses - 1 times.
@@ -224,8 +221,8 @@ TEST(AccessibleRun, EveryStepIsReadAndPressedThroughTheAccessibilityInterfaces) 
     // Read-only, whatever a client asks of it through the bridge's value actions or a write.
     EXPECT_TRUE(bar->state().readOnly);
     const int shown = bar->valueInterface()->currentValue().toInt();
-    for (const QString& action : {QAccessibleActionInterface::increaseAction(),
-                                  QAccessibleActionInterface::decreaseAction()})
+    for (const QString& action :
+         {QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction()})
       QAccessibleBridgeUtils::performEffectiveAction(bar, action);
     bar->valueInterface()->setCurrentValue(shown < 50 ? 100 : 0);
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), shown);

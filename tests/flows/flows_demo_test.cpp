@@ -87,51 +87,7 @@ void Play(ModalScript& AScript) {
 
 }  // namespace
 
-TEST(Demo, TheRoadOfOneRunEndsWhenTheReplayIsDeclined) {
-  PrepareDemo();
-  EXPECT_FALSE(FM主窗口->Showing());
-  EXPECT_EQ(FM主窗口->PlayedCount(), 0);
-  ShowLog log;
-  ModalScript script;
-  WalkToStage(script, 3);
-  script.At(caption::Main).Click("BtnExecute").Click("BtnNew").Do("disabled buttons did nothing", ExpectStage(3));
-  WalkToTheEnd(script, 0);
-  script.AtMessage(message::Replay).Click("否(N)");
-  Play(script);
-  EXPECT_EQ(FM主窗口->PlayedCount(), 1);
-  EXPECT_FALSE(FM主窗口->Showing());
-  EXPECT_FALSE(Application->Terminated());
-  EXPECT_EQ(log.shown[caption::Login], 1);
-  EXPECT_EQ(log.shown[caption::Placement], 1);
-  EXPECT_EQ(log.shown[caption::Main], 1);
-}
-
-TEST(Demo, AReplayShowsStageOneAgainWithoutASecondModalLoop) {
-  PrepareDemo();
-  ShowLog log;
-  ModalScript script;
-  WalkToStage(script, 3);
-  WalkToTheEnd(script, 0);
-  script.AtMessage(message::Replay).Click("是(Y)");
-  WalkToStage(script, 1);
-  script.At(caption::Main)
-      .Do("shown again inside the first loop",
-          [](QWidget*) {
-            EXPECT_TRUE(FM主窗口->Showing());
-            EXPECT_TRUE(FM主窗口->InModalLoop());
-            EXPECT_EQ(FM主窗口->PlayedCount(), 1);
-          })
-      .RequestClose();
-  Play(script);
-  EXPECT_EQ(log.shown[caption::Main], 2);
-  EXPECT_FALSE(Application->Terminated());
-}
-
 namespace {
-struct SystemCase {
-  const char* name;
-  SystemChoices choices;
-};
 
 // The top-level windows left besides the main one (its menus are no windows).
 std::string WindowsLeftBesidesTheMain() {
@@ -142,54 +98,103 @@ std::string WindowsLeftBesidesTheMain() {
               Caption(window) + "' ";
   return left;
 }
-}  // namespace
 
-class DemoOnEverySystem : public ::testing::TestWithParam<SystemCase> {};
+// Two runs, the second declined at its end; then every window but the main one ends, as the
+// system in force ends windows (a call queued to a window whose form is gone would be dropped,
+// and the window kept for good).
+void RunAgainThenDecline(ModalScript& AScript) {
+  AScript.AtMessage(message::Replay).Click("是(Y)");
+  WalkToStage(AScript, 3);
+  WalkToTheEnd(AScript, 1);
+  AScript.AtMessage(message::Replay).Click("否(N)");
+}
 
-// Two runs with one system's choices of how windows end, when input arrives and how key repeats
-// are told; then every window but the main one ends, as that system ends windows (a call queued
-// to a window whose form is gone would be dropped, and the window kept for good).
-TEST_P(DemoOnEverySystem, TwoFullRunsThenNoLeaveNoWindowButTheMain) {
-  UseChoices(GetParam().choices);
-  PrepareDemo();
-  ShowLog log;
-  ModalScript script;
-  WalkToStage(script, 3);
-  WalkToTheEnd(script, 0);
-  script.AtMessage(message::Replay).Click("是(Y)");
-  WalkToStage(script, 3);
-  WalkToTheEnd(script, 1);
-  script.AtMessage(message::Replay).Click("否(N)");
-  Play(script);
-  EXPECT_EQ(FM主窗口->PlayedCount(), 2);
+// ARuns completed, each with a login and a showing of the main window, and the last declined.
+void ExpectRunsThenDeclined(ShowLog& ALog, int ARuns) {
+  EXPECT_EQ(FM主窗口->PlayedCount(), ARuns);
   EXPECT_FALSE(FM主窗口->Showing());
   EXPECT_FALSE(Application->Terminated());
-  EXPECT_EQ(log.shown[caption::Login], 2);
-  EXPECT_EQ(log.shown[caption::Main], 2);
-  EXPECT_EQ(log.shown[caption::Preview], 2);
+  EXPECT_EQ(ALog.shown[caption::Login], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Main], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Placement], ARuns);
+  EXPECT_EQ(ALog.shown[caption::Preview], ARuns);
+}
+
+void ExpectTwoRunsAndNoWindowButTheMain(ShowLog& ALog) {
+  ExpectRunsThenDeclined(ALog, 2);
   EXPECT_TRUE(QTest::qWaitFor([] { return WindowsLeftBesidesTheMain().empty(); }, int(3 * WindowEndMoment.count())))
       << "still there: " << WindowsLeftBesidesTheMain();
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, DemoOnEverySystem,
-                         ::testing::Values(SystemCase{"Linux", LinuxChoices}, SystemCase{"Windows", WindowsChoices},
-                                           SystemCase{"Web", WebChoices}),
-                         [](const ::testing::TestParamInfo<SystemCase>& AInfo) { return std::string(AInfo.param.name); });
+// One full run to the replay question, then what the user answers and what follows, under one
+// system's choices of how windows end, when input arrives and how key repeats are told.
+struct AfterTheFirstRun {
+  const char* name;
+  const SystemChoices* choices;  // nullptr: the built system's
+  void (*then)(ModalScript&);
+  void (*expect)(ShowLog&);
+};
 
-TEST(Demo, ACancelledReplayLoginEndsTheProgramWithTheMainWindowHidden) {
+const AfterTheFirstRun afterTheFirstRun[] = {
+    {"DeclinedReplayEndsTheRoad", nullptr,
+     [](ModalScript& AScript) { AScript.AtMessage(message::Replay).Click("否(N)"); },
+     [](ShowLog& ALog) { ExpectRunsThenDeclined(ALog, 1); }},
+    {"ReplayShowsStageOneAgainWithoutASecondModalLoop", nullptr,
+     [](ModalScript& AScript) {
+       AScript.AtMessage(message::Replay).Click("是(Y)");
+       WalkToStage(AScript, 1);
+       AScript.At(caption::Main)
+           .Do("shown again inside the first loop",
+               [](QWidget*) {
+                 EXPECT_TRUE(FM主窗口->Showing());
+                 EXPECT_TRUE(FM主窗口->InModalLoop());
+                 EXPECT_EQ(FM主窗口->PlayedCount(), 1);
+               })
+           .RequestClose();
+     },
+     [](ShowLog& ALog) {
+       EXPECT_EQ(ALog.shown[caption::Main], 2);
+       EXPECT_FALSE(Application->Terminated());
+     }},
+    {"CancelledReplayLoginEndsTheProgramWithTheMainWindowHidden", nullptr,
+     [](ModalScript& AScript) {
+       AScript.AtMessage(message::Replay).Click("是(Y)");
+       AScript.At(caption::Login).Click("BtnCancel");
+     },
+     [](ShowLog& ALog) {
+       EXPECT_TRUE(Application->Terminated());
+       EXPECT_FALSE(FM主窗口->Showing());
+       EXPECT_EQ(FM主窗口->PlayedCount(), 1);
+       EXPECT_EQ(ALog.shown[caption::Main], 1) << "the main window never came back";
+     }},
+    {"TwoRunsThenNoOnLinux", &LinuxChoices, RunAgainThenDecline, ExpectTwoRunsAndNoWindowButTheMain},
+    {"TwoRunsThenNoOnWindows", &WindowsChoices, RunAgainThenDecline, ExpectTwoRunsAndNoWindowButTheMain},
+    {"TwoRunsThenNoOnWeb", &WebChoices, RunAgainThenDecline, ExpectTwoRunsAndNoWindowButTheMain},
+};
+
+}  // namespace
+
+class DemoAfterTheFirstRun : public ::testing::TestWithParam<AfterTheFirstRun> {};
+
+TEST_P(DemoAfterTheFirstRun, GoesAsAnswered) {
+  if (GetParam().choices) UseChoices(*GetParam().choices);
   PrepareDemo();
+  EXPECT_FALSE(FM主窗口->Showing());
+  EXPECT_EQ(FM主窗口->PlayedCount(), 0);
   ShowLog log;
   ModalScript script;
   WalkToStage(script, 3);
+  script.At(caption::Main).Click("BtnExecute").Click("BtnNew").Do("disabled buttons did nothing", ExpectStage(3));
   WalkToTheEnd(script, 0);
-  script.AtMessage(message::Replay).Click("是(Y)");
-  script.At(caption::Login).Click("BtnCancel");
+  GetParam().then(script);
   Play(script);
-  EXPECT_TRUE(Application->Terminated());
-  EXPECT_FALSE(FM主窗口->Showing());
-  EXPECT_EQ(FM主窗口->PlayedCount(), 1);
-  EXPECT_EQ(log.shown[caption::Main], 1) << "the main window never came back";
+  GetParam().expect(log);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, DemoAfterTheFirstRun, ::testing::ValuesIn(afterTheFirstRun),
+                         [](const ::testing::TestParamInfo<AfterTheFirstRun>& AInfo) {
+                           return std::string(AInfo.param.name);
+                         });
 
 TEST(Demo, ACancelledNewTaskRestoresStageOne) {
   PrepareDemo();

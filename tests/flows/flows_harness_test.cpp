@@ -13,14 +13,18 @@
 #include "RzButton.h"
 
 using namespace harness;
+using namespace std::chrono_literals;
 
 namespace {
+
+// The runner's failures come at its deadlines: short ones here, the same road as the defaults.
+constexpr ScriptDeadlines Short{.step = 500ms, .selfClose = 500ms, .trailing = 500ms};
 
 // The probe waits for a window that never comes; its own loop must be ended for it.
 int ResultWhenExpectingAnotherWindow = -1;
 void ExpectAnotherWindow() {
   TProbe probe(Application);
-  ModalScript script;
+  ModalScript script(Short);
   script.At("Nobody").Click("Ok");
   script.Start();
   ResultWhenExpectingAnotherWindow = probe.ShowModal();
@@ -32,7 +36,7 @@ int ResultWithAnUnexpectedBox = -1;
 void LeaveAnUnexpectedBox() {
   TProbe probe(Application);
   probe.Ok->OnClick = [](TObject*) { Application->MessageBox("没人等它", "提示", MB_ICONINFORMATION); };
-  ModalScript script;
+  ModalScript script(Short);
   script.At("Probe").Click("Ok");
   script.Start();
   ResultWithAnUnexpectedBox = probe.ShowModal();

@@ -22,11 +22,54 @@ using namespace harness;
 
 namespace {
 
-using WayOut = std::function<void(ModalScript::Window&)>;
+void ExpectFocusOnCancel(QWidget* AWindow) {
+  auto* cancel = Find<TRzBitBtn>(FormOf(AWindow), "BtnCancel");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(cancel->Focused()) << "keyboard focus starts on 取消, the first control that takes it";
+}
 
-// Starts the program, leaves the first login by AWayOut and expects the program to end there
+// A way out of the first login: what the user does there.
+struct WayOut {
+  const char* name;
+  void (*steps)(ModalScript::Window&);
+};
+
+const WayOut waysOut[] = {
+    {"CancelButton", [](ModalScript::Window& w) { w.Click("BtnCancel"); }},
+    {"TitleBarClose", [](ModalScript::Window& w) { w.RequestClose(); }},
+    {"AltF4", [](ModalScript::Window& w) { w.Press(Qt::Key_F4, Qt::AltModifier); }},
+    {"EnterOnTheFocusedCancel",
+     [](ModalScript::Window& w) { w.Do("focus", ExpectFocusOnCancel).Press(Qt::Key_Return); }},
+    {"SpaceOnTheFocusedCancel",
+     [](ModalScript::Window& w) { w.Do("focus", ExpectFocusOnCancel).Press(Qt::Key_Space); }},
+    {"CancelAfterEscAndClicksOnLockedControlsChangedNothing",
+     [](ModalScript::Window& w) {
+       w.Press(Qt::Key_Escape)
+           .Click("edUserCode")
+           .Click("edPassword")
+           .Click("lbNetSetting")
+           .Click("sLabelFX1")
+           .Do("still the same login",
+               [](QWidget* AWindow) {
+                 TForm* form = FormOf(AWindow);
+                 ASSERT_NE(form, nullptr);
+                 EXPECT_TRUE(form->Showing());
+                 EXPECT_EQ(form->ModalResult(), mrNone);
+                 EXPECT_EQ(Find<TRzEdit>(form, "edUserCode")->Text(), "(示意帐号)");
+                 EXPECT_EQ(Find<TRzEdit>(form, "edPassword")->DisplayText(), "********");
+                 ExpectFocusOnCancel(AWindow);
+               })
+           .Click("BtnCancel");
+     }},
+};
+
+}  // namespace
+
+class FirstLoginWayOut : public testing::TestWithParam<WayOut> {};
+
+// Starts the program, leaves the first login that way and expects the program to end there
 // without the main window ever appearing.
-void ExpectTheFirstLoginEndsTheProgram(const WayOut& AWayOut) {
+TEST_P(FirstLoginWayOut, EndsTheProgram) {
   PrepareDemo();
   ASSERT_NE(FM主窗口, nullptr);
   EXPECT_FALSE(FM主窗口->Showing());
@@ -34,7 +77,7 @@ void ExpectTheFirstLoginEndsTheProgram(const WayOut& AWayOut) {
   ShowWatcher watcher([&](QWidget* AWindow) { mainShown |= AWindow == FM主窗口->Widget(); });
   ModalScript script;
   auto login = script.At(caption::Login);
-  AWayOut(login);
+  GetParam().steps(login);
   script.Start();
   FM主窗口->Play();
   EXPECT_TRUE(script.Finish());
@@ -44,54 +87,8 @@ void ExpectTheFirstLoginEndsTheProgram(const WayOut& AWayOut) {
   EXPECT_EQ(FM主窗口->PlayedCount(), 0);
 }
 
-void ExpectFocusOnCancel(QWidget* AWindow) {
-  auto* cancel = Find<TRzBitBtn>(FormOf(AWindow), "BtnCancel");
-  ASSERT_NE(cancel, nullptr);
-  EXPECT_TRUE(cancel->Focused()) << "keyboard focus starts on 取消, the first control that takes it";
-}
-
-}  // namespace
-
-TEST(FirstLogin, CancelButtonEndsTheProgram) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) { w.Click("BtnCancel"); });
-}
-
-TEST(FirstLogin, TitleBarCloseEndsTheProgram) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) { w.RequestClose(); });
-}
-
-TEST(FirstLogin, AltF4EndsTheProgram) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) { w.Press(Qt::Key_F4, Qt::AltModifier); });
-}
-
-TEST(FirstLogin, EnterOnTheFocusedCancelEndsTheProgram) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) { w.Do("focus", ExpectFocusOnCancel).Press(Qt::Key_Return); });
-}
-
-TEST(FirstLogin, SpaceOnTheFocusedCancelEndsTheProgram) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) { w.Do("focus", ExpectFocusOnCancel).Press(Qt::Key_Space); });
-}
-
-TEST(FirstLogin, EscAndClicksOnLockedControlsChangeNothing) {
-  ExpectTheFirstLoginEndsTheProgram([](auto& w) {
-    w.Press(Qt::Key_Escape)
-        .Click("edUserCode")
-        .Click("edPassword")
-        .Click("lbNetSetting")
-        .Click("sLabelFX1")
-        .Do("still the same login",
-            [](QWidget* AWindow) {
-              TForm* form = FormOf(AWindow);
-              ASSERT_NE(form, nullptr);
-              EXPECT_TRUE(form->Showing());
-              EXPECT_EQ(form->ModalResult(), mrNone);
-              EXPECT_EQ(Find<TRzEdit>(form, "edUserCode")->Text(), "(示意帐号)");
-              EXPECT_EQ(Find<TRzEdit>(form, "edPassword")->DisplayText(), "********");
-              ExpectFocusOnCancel(AWindow);
-            })
-        .Click("BtnCancel");
-  });
-}
+INSTANTIATE_TEST_SUITE_P(Ways, FirstLoginWayOut, testing::ValuesIn(waysOut),
+                         [](const testing::TestParamInfo<WayOut>& AInfo) { return std::string(AInfo.param.name); });
 
 TEST(FirstLogin, LoginOpensTheMainWindowModallyInStageOne) {
   PrepareDemo();

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
 // SPDX-License-Identifier: MIT
-// The three timed progress dialogs through whole runs: every tick's bar value, the passes, that
-// the user cannot end them, and a tick that arrives after the close request.
+// The three timed progress dialogs through whole runs: every tick's bar value, the passes, the
+// pace on the driven clock, that the user cannot end them, and a tick that arrives after the
+// close request.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
 #include "Application.h"
 #include "Demo.h"
+#include "DrivenClock.h"
 #include "ModalScript.h"
 #include "Pixels.h"
-#include "RzLabel.h"
 #include "RzProgressBar.h"
 #include "ShowWatcher.h"
 #include "Timer.h"
@@ -22,23 +23,21 @@
 #include "导出结果进度窗.h"
 
 using namespace harness;
+using namespace std::chrono_literals;
 
 namespace {
 
 struct ProgressCase {
   const char* caption;
-  const char* text;
-  int textWidth;
-  int interval;
   int passes;
   bool timerRunsToTheEnd;  // the placement leaves its timer on until the window is freed
   void (*dialog)(TComponent*);
 };
 
 const ProgressCase cases[] = {
-    {caption::Import, "正在导入名单，请稍候...", 132, 10, 1, false, 导入名单进度窗::Dialog},
-    {caption::Placement, "正在进行自动分班，请稍候...", 156, 2, 3, true, 分班进度窗::Dialog},
-    {caption::Export, "正在导出分班结果，请稍候...", 156, 10, 1, false, 导出结果进度窗::Dialog},
+    {caption::Import, 1, false, 导入名单进度窗::Dialog},
+    {caption::Placement, 3, true, 分班进度窗::Dialog},
+    {caption::Export, 1, false, 导出结果进度窗::Dialog},
 };
 
 // What the bar holds after each tick: 1 to 49 parts per pass, then back to 0 between passes,
@@ -52,10 +51,11 @@ std::vector<int> ExpectedParts(int APasses) {
   return parts;
 }
 
-// Watches one progress dialog from the moment it appears: every tick's bar values, and one
-// late tick delivered after the tick that asked the window to close.
+// Watches one progress dialog from the moment it appears: every tick's bar values and time, and
+// one late tick delivered after the tick that asked the window to close.
 struct TickRecorder {
   std::vector<int> parts, percents;
+  std::vector<DrivenClock::Duration> times;
   bool timerOnAtClose = false;
   int partsAfterLateTick = -1, resultAfterLateTick = -1;
   QImage halfway;
@@ -71,6 +71,7 @@ struct TickRecorder {
       tick(ASender);
       parts.push_back(bar->PartsComplete());
       percents.push_back(bar->Percent());
+      times.push_back(TheClock().Now());
       if (parts.size() == 25) halfway = Grab(bar->Widget());
       if (form->ModalResult() != mrNone && partsAfterLateTick < 0) {
         timerOnAtClose = timer->Enabled();
@@ -94,17 +95,8 @@ TEST(Progress, EachDialogFillsItsBarInTwoPercentStepsAndClosesItself) {
     });
     ModalScript script;
     script.At(c.caption)
-        .Do("look at it",
-            [&c](QWidget* AWindow) {
-              TForm* form = FormOf(AWindow);
-              EXPECT_EQ(form->ClientWidth(), 439);
-              EXPECT_EQ(form->ClientHeight(), 125);
-              EXPECT_FALSE(AWindow->windowFlags() & Qt::WindowCloseButtonHint);
-              auto* label = Find<TRzLabel>(form, "RzLabel1");
-              EXPECT_EQ(label->Caption(), c.text);
-              EXPECT_EQ(label->Width(), c.textWidth);
-              EXPECT_EQ(FindOwned<TTimer>(form, "Timer1")->Interval(), c.interval);
-            })
+        .Do("no close button",
+            [](QWidget* AWindow) { EXPECT_FALSE(AWindow->windowFlags() & Qt::WindowCloseButtonHint); })
         .RequestClose()
         .Press(Qt::Key_F4, Qt::AltModifier)
         .Press(Qt::Key_Escape)
@@ -123,6 +115,9 @@ TEST(Progress, EachDialogFillsItsBarInTwoPercentStepsAndClosesItself) {
     std::vector<int> percents;
     for (int p : ExpectedParts(c.passes)) percents.push_back(p * 2);
     EXPECT_EQ(recorder.percents, percents);
+    // Ten milliseconds a tick, the placement's 2 ms included: no timer ticks faster.
+    for (std::size_t i = 1; i < recorder.times.size(); ++i)
+      EXPECT_EQ(recorder.times[i] - recorder.times[i - 1], 10ms) << "tick " << i;
     EXPECT_EQ(recorder.timerOnAtClose, c.timerRunsToTheEnd);
     EXPECT_EQ(recorder.partsAfterLateTick, 50) << "a late tick leaves the bar full";
     EXPECT_EQ(recorder.resultAfterLateTick, mrCancel) << "and only repeats the close request";

@@ -5,7 +5,9 @@
 // consistent stage whenever no dialog covers it. Each case plays one seed of a fixed table, so the
 // suite gives the same answer every run; by hand, VEXLOR_RANDOM_SEEDS=new draws new seeds and
 // VEXLOR_RANDOM_SEEDS=S1,S2 replays given ones. The seed is printed, and named by a failure
-// (VEXLOR_EVENTS changes how many moves are made).
+// (VEXLOR_EVENTS changes how many moves are made). Time is the driven clock's, run forward only
+// while the user waits for a progress window, so a seed replays the same path every run: the
+// path's digest is printed to compare runs by.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,7 +16,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -22,11 +26,12 @@
 #include <string>
 #include <vector>
 
+#include "AfterEvents.h"
 #include "Application.h"
 #include "Demo.h"
+#include "DrivenClock.h"
 #include "SettledWindows.h"
 #include "StageReading.h"
-#include "Timer.h"
 #include "UserInput.h"
 #include "Windows.h"
 #include "主窗口.h"
@@ -35,7 +40,8 @@ using namespace harness;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// How long, on the wall clock, no move may be possible before the run counts as hung.
+constexpr std::chrono::seconds HangLimit{20};
 
 unsigned EnvOr(const char* AName, unsigned ADefault) {
   const char* value = std::getenv(AName);
@@ -62,20 +68,28 @@ unsigned SeedAt(int APlace) {
   return 0;
 }
 
-// Plays the user who clicks and types at random, one move per timer tick, on settled windows.
+// Plays the user who clicks and types at random on settled windows, one move each time the
+// event loop has delivered the last one's consequences.
 class RandomUser {
 public:
   RandomUser(unsigned ASeed, int AMoves) : random_(ASeed), movesLeft_(AMoves) {
-    tick_.setInterval(1);
-    QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
+    hang_.setSingleShot(true);
+    QObject::connect(&hang_, &QTimer::timeout, &looks_, [this] {
+      if (!finished_) Finish("no move possible for " + std::to_string(HangLimit.count()) + " s: a hang?");
+    });
   }
 
   void Start() {
-    lastMoveTime_ = Clock::now();
-    tick_.start();
+    hang_.start(HangLimit);
+    looks_.Start();
   }
-  void Stop() { tick_.stop(); }
+  void Stop() {
+    looks_.Stop();
+    hang_.stop();
+  }
   int MovesLeft() const { return movesLeft_; }
+  // FNV-1a over every move made: equal for runs that went the same way.
+  std::uint64_t PathDigest() const { return digest_; }
   int Logins() const { return logins_; }
   const std::string& Failure() const { return failure_; }
   const std::string& LastMove() const { return lastMove_; }
@@ -90,11 +104,12 @@ private:
     QPointer<QWidget> closing;  // the window a close request goes to
   };
 
-  void Tick() {
+  void Look() {
+    // A menu runs no loop of its own, so Terminate leaves it open.
+    if (finished_) return CloseMenus();
     // The last move may have opened a modal window that waits for input: end from here.
-    if (movesLeft_ <= 0 && !finished_) return Finish({});
-    if (movesLeft_ <= 0 || pending_) return;
-    if (Clock::now() - lastMoveTime_ > std::chrono::seconds(20)) return Finish("no move possible for 20 s: a hang?");
+    if (movesLeft_ <= 0) return Finish({});
+    if (pending_) return;
     QWidget* top = TopWindow();
     if (!top || !settled_.Settled(top)) return;
     Check(top);
@@ -107,27 +122,33 @@ private:
         poked_ = top;
         pokes_ = 0;
       }
-      if (pokes_ == 3) {
-        // The user waits; its clock is run ahead one step a tick instead of every 10 ms, which
-        // would spend most of the run on progress bars.
-        if (auto* timer = FindOwned<TTimer>(FormOf(top), "Timer1"); timer && timer->Enabled() && timer->OnTimer)
-          timer->OnTimer(timer);
-        lastMoveTime_ = Clock::now();  // waiting for it is no hang
-        return;
-      }
+      if (pokes_ == 3) return Wait();
       ++pokes_;
     }
     const Move move = Plan(top);
-    if (Quits(top, move) && !OneIn(2000)) return;
-    lastMoveTime_ = Clock::now();
+    if (Quits(top, move) && !OneIn(2000)) return looks_.LookAgain();
+    hang_.start(HangLimit);
     pending_ = true;
     --movesLeft_;
     QPointer<QWidget> target = top;
     QMetaObject::invokeMethod(
-        &tick_,
+        &looks_,
         [this, target, move] {
           pending_ = false;
           if (target && target->isVisible()) Perform(target, move);
+        },
+        Qt::QueuedConnection);
+  }
+
+  // The clock runs to the next tick, as time passes for a user who waits.
+  void Wait() {
+    pending_ = true;
+    hang_.start(HangLimit);  // waiting for a progress window is no hang
+    QMetaObject::invokeMethod(
+        &looks_,
+        [this] {
+          pending_ = false;
+          TheClock().Step();  // none runs when the window has just closed itself
         },
         Qt::QueuedConnection);
   }
@@ -166,8 +187,10 @@ private:
       const auto& [key, modifiers] = keys[Between(0, std::size(keys) - 1)];
       move = Move{Kind::Key, {}, key, modifiers};
     } else if (roll >= 92) {
-      // Mostly the top window; now and then one below it, which its modal window blocks.
-      const std::vector<QWidget*> windows = VisibleWindows();
+      // Mostly the top window; now and then one below it, which its modal window blocks. The
+      // toolkit lists windows in no fixed order: sorted, a seed picks the same one every run.
+      std::vector<QWidget*> windows = VisibleWindows();
+      std::ranges::sort(windows, {}, [](QWidget* AWindow) { return std::pair(Caption(AWindow), Text(AWindow)); });
       move = Move{Kind::Close};
       move.closing = roll < 96 || windows.empty() ? ATop : windows[Between(0, windows.size() - 1)];
     }
@@ -212,6 +235,7 @@ private:
         lastMove_ += "close request to '" + Caption(AMove.closing) + "'";
         break;
     }
+    for (const unsigned char c : lastMove_) digest_ = (digest_ ^ c) * 0x100000001b3ull;
     switch (AMove.kind) {
       case Kind::Click:
         return ClickAt(AWindow, AMove.point);
@@ -249,7 +273,6 @@ private:
     if (finished_) return;
     finished_ = true;
     Application->Terminate();
-    QObject::connect(&tick_, &QTimer::timeout, [] { CloseMenus(); });
     CloseMenus();
   }
 
@@ -260,9 +283,10 @@ private:
   std::mt19937 random_;
   int movesLeft_;
   bool pending_ = false, finished_ = false;
-  QTimer tick_;
+  AfterEvents looks_{[this] { Look(); }};
+  QTimer hang_;  // wall clock: a safety net, never what paces the moves
   SettledWindows settled_;
-  Clock::time_point lastMoveTime_;
+  std::uint64_t digest_ = 0xcbf29ce484222325ull;
   QPointer<QWidget> poked_;
   int pokes_ = 0;
   std::string failure_, lastMove_;
@@ -278,8 +302,8 @@ TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
   const unsigned seed = SeedAt(GetParam());
   if (seed == 0) GTEST_SKIP() << "VEXLOR_RANDOM_SEEDS gives no seed for this case";
   const int moves = static_cast<int>(EnvOr("VEXLOR_EVENTS", 3000));
-  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")"
-            << std::endl;
+  std::cout << "random input: seed " << seed << ", " << moves << " moves (replay with VEXLOR_RANDOM_SEEDS=" << seed
+            << ")" << std::endl;
   RecordProperty("seed", std::to_string(seed));
 
   PrepareDemo();
@@ -296,7 +320,8 @@ TEST_P(RandomInput, ThousandsOfMovesNeitherCrashNorHangNorBreakTheStages) {
   user.Stop();
   EXPECT_EQ(user.Failure(), "") << "seed " << seed << " (replay with VEXLOR_RANDOM_SEEDS=" << seed << ")";
   std::cout << "random input: " << moves - user.MovesLeft() << " moves, " << plays << " plays, " << user.Logins()
-            << " logins, " << FM主窗口->PlayedCount() << " demo runs completed";
+            << " logins, " << FM主窗口->PlayedCount() << " demo runs completed, path digest " << std::hex
+            << user.PathDigest() << std::dec;
   if (user.MovesLeft() > 0) std::cout << "; the program ended after " << user.LastMove();
   std::cout << std::endl;
   EXPECT_FALSE(FM主窗口->Showing()) << "seed " << seed;

@@ -12,12 +12,14 @@
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DrivenClock.h"
 #include "FontMap.h"
 #include "Image.h"
 #include "Label.h"
@@ -25,9 +27,9 @@
 #include "PopupMenu.h"
 #include "RzLabel.h"
 #include "RzMenuToolbarButton.h"
+#include "RzProgressBar.h"
 #include "Shape.h"
 #include "TextLayout.h"
-#include "Timer.h"
 #include "Windows.h"
 #include "sImage.h"
 #include "sLabelFX.h"
@@ -257,8 +259,8 @@ void CheckCue(const TForm* AForm) {
       << glow->Name() << " points at " << live->Name() << ", which cannot be pressed";
   const QRect target = InForm(live, QRect(QPoint(0, 0), Rect(live).size()));
   const QRect text = InForm(glow, GlowText(glow).boundingRect().translated(-Rect(glow).topLeft()));
-  const std::string cue = glow->Name() + " '" + glow->Caption() + "' at " + Where(text) + " for " + live->Name() +
-                          " at " + Where(target);
+  const std::string cue =
+      glow->Name() + " '" + glow->Caption() + "' at " + Where(text) + " for " + live->Name() + " at " + Where(target);
   const bool pointsLeft = glow->Caption().rfind("<-", 0) == 0;
   const bool pointsRight = glow->Caption().size() >= 2 && glow->Caption().substr(glow->Caption().size() - 2) == "->";
   ASSERT_TRUE(pointsLeft != pointsRight) << cue << ": an arrow at one end";
@@ -301,13 +303,17 @@ TEST(FormsInvariants, SystemMenuOffersNothingToChoose) {
 }
 
 // A progress dialog's bar starts moving when the dialog shows, not when it is built.
-TEST(FormsInvariants, ProgressDialogsWaitForTheirShowToStartTheTimer) {
+TEST(FormsInvariants, ProgressDialogsStartTheirBarWhenShown) {
   for (const auto& create : {Builder<TFM导入名单进度窗>(), Builder<TFM分班进度窗>(), Builder<TFM导出结果进度窗>()}) {
     const std::unique_ptr<TForm> form(create());
     SCOPED_TRACE(form->Name());
-    auto* timer = harness::FindOwned<TTimer>(form.get(), "Timer1");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_FALSE(timer->Enabled());
+    auto* bar = harness::Find<TRzProgressBar>(form.get(), "RzProgressBar1");
+    ASSERT_NE(bar, nullptr);
+    harness::TheClock().Advance(std::chrono::seconds(1));
+    EXPECT_EQ(bar->PartsComplete(), 0) << "moved before it was shown";
+    form->Show();
+    harness::TheClock().Advance(std::chrono::milliseconds(10));
+    EXPECT_EQ(bar->PartsComplete(), 1);
   }
 }
 

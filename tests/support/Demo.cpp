@@ -13,7 +13,7 @@ namespace harness {
 std::function<void(QWidget*)> StageInvariant(ModalScript& AScript) {
   return [&AScript](QWidget* ATop) {
     // A main window that is closing has ended its demo and shows no stage; its loop may still
-    // run a poll before it returns.
+    // be looked at once more before it returns.
     if (!FM主窗口 || ATop != FM主窗口->Widget() || FM主窗口->ModalResult() != mrNone) return;
     const StageReading reading = ReadStage(FM主窗口);
     if (!reading.problem.empty()) AScript.Fail("the main window shows no consistent stage: " + reading.problem);

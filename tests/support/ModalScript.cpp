@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "Application.h"
+#include "DrivenClock.h"
 #include "UserInput.h"
 #include "Windows.h"
 
@@ -45,21 +46,21 @@ ModalScript::Window& ModalScript::Window::RequestClose() {
 }
 
 ModalScript::Window& ModalScript::Window::Do(const std::string& AWhat, Action AAction) {
-  script_.Add(Step{caption_, text_, AWhat, std::move(AAction), DefaultDeadline, {}, false});
+  script_.Add(Step{caption_, text_, AWhat, std::move(AAction), script_.deadlines_.step, {}, false});
   return *this;
 }
 
-ModalScript::Window& ModalScript::Window::AwaitSelfClose(std::chrono::milliseconds ADeadline) {
-  script_.Add(Step{caption_, text_, "await self-close", {}, ADeadline, {}, false});
+ModalScript::Window& ModalScript::Window::AwaitSelfClose() {
+  script_.Add(Step{caption_, text_, "await self-close", {}, script_.deadlines_.selfClose, {}, false});
   return *this;
 }
 
-ModalScript::ModalScript() {
-  poll_.setInterval(5);
-  QObject::connect(&poll_, &QTimer::timeout, &context_, [this] { Poll(); });
+ModalScript::ModalScript(ScriptDeadlines ADeadlines) : deadlines_(ADeadlines) {
+  deadline_.setSingleShot(true);
+  QObject::connect(&deadline_, &QTimer::timeout, &looks_, [this] { Overdue(); });
 }
 
-ModalScript::~ModalScript() { poll_.stop(); }
+ModalScript::~ModalScript() = default;
 
 ModalScript::Window ModalScript::At(const std::string& ACaption) { return Window(*this, ACaption, {}); }
 
@@ -68,18 +69,20 @@ ModalScript::Window ModalScript::AtMessage(const std::string& AText, const std::
 }
 
 void ModalScript::Add(Step AStep) {
-  if (poll_.isActive()) return Fail("a step was added after Start: " + AStep.what);
+  if (started_) return Fail("a step was added after Start: " + AStep.what);
   steps_.push_back(std::move(AStep));
 }
 
 void ModalScript::Start() {
-  started_ = stepStarted_ = topSince_ = Clock::now();
-  poll_.start();
+  started_ = true;
+  deadline_.start(steps_.empty() ? deadlines_.trailing : steps_.front().deadline);
+  looks_.Start();
 }
 
 bool ModalScript::Finish() {
-  poll_.stop();
-  // The flow may return the moment the last self-closing window goes, before a poll saw it go.
+  looks_.Stop();
+  deadline_.stop();
+  // The flow may return the moment the last self-closing window goes, before a look saw it go.
   if (next_ < steps_.size() && !steps_[next_].action && steps_[next_].appeared &&
       (!steps_[next_].seen || !steps_[next_].seen->isVisible())) {
     log_.push_back("step " + std::to_string(next_ + 1) + " at '" + steps_[next_].caption + "': closed");
@@ -112,7 +115,8 @@ void ModalScript::Fail(const std::string& AMessage) {
 
 void ModalScript::WindDown() {
   windingDown_ = true;
-  if (!poll_.isActive()) poll_.start();
+  deadline_.stop();
+  looks_.Start();  // until Finish: a box may still come up
   if (Application && !Application->Terminated()) Application->Terminate();
   CloseMenus();
 }
@@ -131,21 +135,47 @@ bool ModalScript::Matches(const QWidget* AWindow, const Step& AStep) const {
 
 void ModalScript::Advance() {
   ++next_;
-  stepStarted_ = Clock::now();
+  deadline_.start(next_ < steps_.size() ? steps_[next_].deadline : deadlines_.trailing);
 }
 
-void ModalScript::Poll() {
+std::string ModalScript::Label() const {
+  const Step& step = steps_[next_];
+  return "step " + std::to_string(next_ + 1) + " at '" + step.caption + "'" +
+         (step.text.empty() ? "" : " saying '" + step.text + "'") + ": " + step.what;
+}
+
+void ModalScript::LetTimePass() {
+  if (clockPending_ || !TheClock().Ticking()) return;
+  clockPending_ = true;
+  QMetaObject::invokeMethod(
+      &looks_,
+      [this] {
+        clockPending_ = false;
+        if (!windingDown_) TheClock().Step();  // may close windows, or open them
+      },
+      Qt::QueuedConnection);
+}
+
+void ModalScript::Overdue() {
+  if (windingDown_) return;
+  QWidget* top = TopWindow();
+  if (next_ >= steps_.size()) {
+    if (top) Fail("unexpected window " + Describe(top) + " after the last step");
+    return;
+  }
+  if (steps_[next_].appeared) return Fail(Label() + ": the window did not close by itself in time");
+  if (top) return Fail(Label() + ": unexpected window " + Describe(top) + " instead");
+  Fail(Label() + ": the window never came");
+}
+
+void ModalScript::Look() {
   if (windingDown_) return WindDown();
-  const auto now = Clock::now();
-  if (now - started_ > TotalDeadline) return Fail("the script did not end within its total deadline");
   if (actionPending_) return;
 
   QWidget* top = TopWindow();
   const bool settled = settled_.Settled(top);
-  if (top != shownTop_) {
-    shownTop_ = top;
-    topSince_ = now;
-  }
+  const bool topChanged = top != shownTop_;
+  shownTop_ = top;
   if (settled && (top != checkedTop_ || actionRan_)) {
     checkedTop_ = top;
     actionRan_ = false;
@@ -154,46 +184,42 @@ void ModalScript::Poll() {
   }
 
   if (next_ >= steps_.size()) {
-    if (top && now - topSince_ > TrailingDeadline) Fail("unexpected window " + Describe(top) + " after the last step");
-    return;
+    // A window that stays on top this long after the end is one the script did not expect.
+    if (topChanged) deadline_.start(deadlines_.trailing);
+    return LetTimePass();
   }
 
   Step& step = steps_[next_];
-  const std::string label = "step " + std::to_string(next_ + 1) + " at '" + step.caption + "'" +
-                            (step.text.empty() ? "" : " saying '" + step.text + "'") + ": " + step.what;
   if (!step.action && step.appeared) {
     if (!step.seen || !step.seen->isVisible()) {
-      log_.push_back(label + " — closed");
-      return Advance();
+      log_.push_back(Label() + " — closed");
+      Advance();
+      return Look();
     }
   } else if (settled && Matches(top, step)) {
     if (!step.action) {
       step.appeared = true;
       step.seen = top;
+    } else {
+      actionPending_ = true;
+      QPointer<QWidget> target = top;
+      const std::size_t index = next_;
+      QMetaObject::invokeMethod(
+          &looks_,
+          [this, target, index, label = Label()] {
+            actionPending_ = false;
+            if (windingDown_) return;
+            log_.push_back(label);
+            Advance();
+            if (target) steps_[index].action(target);  // may run nested modal loops
+            actionRan_ = true;
+          },
+          Qt::QueuedConnection);
       return;
     }
-    actionPending_ = true;
-    QPointer<QWidget> target = top;
-    const std::size_t index = next_;
-    QMetaObject::invokeMethod(
-        &context_,
-        [this, target, index, label] {
-          actionPending_ = false;
-          if (windingDown_) return;
-          log_.push_back(label);
-          Advance();
-          if (target) steps_[index].action(target);  // may run nested modal loops
-          actionRan_ = true;
-        },
-        Qt::QueuedConnection);
-    return;
   }
-
-  if (now - stepStarted_ > step.deadline) {
-    if (step.appeared) return Fail(label + ": the window did not close by itself in time");
-    if (top) return Fail(label + ": unexpected window " + Describe(top) + " instead");
-    Fail(label + ": the window never came");
-  }
+  // The user waits for what comes next.
+  LetTimePass();
 }
 
 }  // namespace harness

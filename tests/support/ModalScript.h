@@ -11,12 +11,14 @@
 //   FM主窗口->Play();          // returns when the flow is over
 //   EXPECT_TRUE(script.Finish());
 //
-// A timer looks at the top window every few milliseconds; when it is the next expected one and
-// settled (see SettledWindows) the step's action is posted to the event loop, so an action
-// that opens a nested modal loop never blocks the runner. Every step has a deadline. On a missed deadline, or a window
+// The script looks at the top window each time the event loop has delivered what was pending
+// (AfterEvents); when it is the next expected one and settled (see SettledWindows) the step's
+// action is posted to the event loop, so an action that opens a nested modal loop never blocks
+// the runner. While the next step cannot act, time passes: the driven clock (DrivenClock) is run
+// to its next tick, so a window that closes by itself does so without waiting for the wall clock.
+// Every step has a wall-clock deadline, a safety net only: on a missed deadline, or a window
 // that stays up after the script has ended, the failure is recorded and everything is wound down
 // (Application->Terminate(), open menus closed) so the test returns.
-#include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
@@ -25,21 +27,25 @@
 #include <string>
 #include <vector>
 
+#include "AfterEvents.h"
 #include "SettledWindows.h"
 
 class QWidget;
 
 namespace harness {
 
+// Wall-clock limits, generous for sanitizer builds: a passing script never comes near them.
+struct ScriptDeadlines {
+  std::chrono::milliseconds step{5000};
+  // Self-closing windows (progress) run their ticks in that time.
+  std::chrono::milliseconds selfClose{10000};
+  // How long a window may stay on top after the last step before it counts as unexpected.
+  std::chrono::milliseconds trailing{3000};
+};
+
 class ModalScript {
 public:
   using Action = std::function<void(QWidget* AWindow)>;
-  using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds DefaultDeadline{5000};
-  // Self-closing windows (progress) get longer: slow machines, sanitizer builds.
-  static constexpr std::chrono::milliseconds SelfCloseDeadline{30000};
-  // How long a window may stay on top after the last step before it counts as unexpected.
-  static constexpr std::chrono::milliseconds TrailingDeadline{3000};
 
   // Adds steps for one expected window; every call adds one step, in order.
   class Window {
@@ -51,7 +57,7 @@ public:
     // Anything else, with a description for the log.
     Window& Do(const std::string& AWhat, Action AAction);
     // Nothing to do: the window must appear and then close by itself.
-    Window& AwaitSelfClose(std::chrono::milliseconds ADeadline = SelfCloseDeadline);
+    Window& AwaitSelfClose();
 
   private:
     friend class ModalScript;
@@ -61,7 +67,7 @@ public:
     std::string caption_, text_;
   };
 
-  ModalScript();
+  explicit ModalScript(ScriptDeadlines ADeadlines = {});
   ~ModalScript();
   ModalScript(const ModalScript&) = delete;
   ModalScript& operator=(const ModalScript&) = delete;
@@ -96,23 +102,24 @@ private:
   };
 
   void Add(Step AStep);
-  void Poll();
+  void Look();
+  void LetTimePass();
   void Advance();
+  void Overdue();
   void WindDown();
+  std::string Label() const;  // of the step at hand
   std::string Describe(const QWidget* AWindow) const;
   bool Matches(const QWidget* AWindow, const Step& AStep) const;
 
+  const ScriptDeadlines deadlines_;
   std::vector<Step> steps_;
   std::size_t next_ = 0;
-  QObject context_;
-  QTimer poll_;
-  bool actionPending_ = false, actionRan_ = false;
+  AfterEvents looks_{[this] { Look(); }};
+  QTimer deadline_;  // of the step at hand, or of a window up after the last step
+  bool started_ = false, actionPending_ = false, actionRan_ = false, clockPending_ = false;
   bool failed_ = false, windingDown_ = false;
-  Clock::time_point started_, stepStarted_, topSince_;
   QPointer<QWidget> shownTop_, checkedTop_;
   SettledWindows settled_;
-  // Whole-script limit, a guard against a flow that keeps showing expected windows.
-  static constexpr std::chrono::milliseconds TotalDeadline{120000};
   std::function<void(QWidget*)> check_;
   std::vector<std::string> log_;
 };

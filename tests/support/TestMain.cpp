@@ -6,9 +6,11 @@
 #include <cstdio>
 
 #include "Application.h"
+#include "DrivenClock.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  harness::TheClock();  // timers tick when a test runs the clock, never by themselves
   // Listing the cases needs no display.
   if (!GTEST_FLAG_GET(list_tests)) Application->Initialize();
   const int status = RUN_ALL_TESTS();

@@ -20,7 +20,9 @@
 #include <thread>
 #include <vector>
 
+#include "AfterEvents.h"
 #include "Application.h"
+#include "DrivenClock.h"
 #include "Form.h"
 #include "Image.h"
 #include "Label.h"
@@ -46,6 +48,7 @@
 #include "sLabelFX.h"
 
 using namespace harness;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -312,8 +315,14 @@ TEST(Form, WindowsOpenedWhileAnotherIsUpAreTransientForIt) {
 namespace {
 void MinimiseAsAWindowManagerWould(QWidget* AWindow) { AWindow->setWindowState(Qt::WindowMinimized); }
 
+// The framework answers a minimise with a posted call, and the window system's activation
+// follows it: a few turns of the loop tell, whatever the clock.
 bool BackWithTheKeyboard(QWidget* AWindow, QWidget* AActive) {
-  return QTest::qWaitFor([&] { return !AWindow->isMinimized() && QApplication::activeWindow() == AActive; }, 1000);
+  for (int turn = 0; turn < 10; ++turn) {
+    if (!AWindow->isMinimized() && QApplication::activeWindow() == AActive) return true;
+    DeliverPendingEvents();
+  }
+  return false;
 }
 
 struct MinimiseCase {
@@ -378,16 +387,16 @@ TEST(Form, FreeDestroysChildrenAndStopsTimers) {
   timer->OnTimer = [ticks](TObject*) { ++*ticks; };
   QPointer<QWidget> window = probe->Widget(), button = probe->Ok->Widget();
   probe->Show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return *ticks >= 2; }, 5000));
+  TheClock().Advance(20ms);
+  ASSERT_EQ(*ticks, 2);
   delete probe;
   EXPECT_TRUE(button.isNull());
   ASSERT_FALSE(window.isNull());
   EXPECT_FALSE(window->isVisible());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
-  const int atFree = *ticks;
-  QTest::qWait(100);
-  EXPECT_EQ(*ticks, atFree);
+  TheClock().Advance(100ms);
+  EXPECT_EQ(*ticks, 2);
 }
 
 namespace {
@@ -590,9 +599,10 @@ TEST(MessageBox, TerminateEndsTheBoxWithCancelAndTheLoopsBelow) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Timers: counted in ticks against each other, never against the clock.
+// Timers: on the driven clock, as the headless tests run them; the toolkit's, as the program
+// runs them, only where its own behaviour is the point.
 
-TEST(Timer, IntervalsBelowTheFloorTickNoFasterThanTenMilliseconds) {
+TEST(Timer, IntervalsBelowTheFloorTickAtTenMillisecondsAndNotWhileDisabled) {
   int fast = 0, floor = 0;
   TTimer two(Application, "Two"), ten(Application, "Ten");
   two.SetEnabled(false);
@@ -603,27 +613,28 @@ TEST(Timer, IntervalsBelowTheFloorTickNoFasterThanTenMilliseconds) {
   ten.OnTimer = [&](TObject*) { ++floor; };
   two.SetEnabled(true);
   ten.SetEnabled(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return floor >= 40; }, 20000));
+  TheClock().Advance(400ms);
   EXPECT_EQ(two.Interval(), 2);
-  // At 2 ms the first timer would tick five times as often; at the floor both tick alike.
-  EXPECT_LE(fast, floor + 4);
-  EXPECT_GE(fast, floor - 4);
+  EXPECT_EQ(fast, 40);
+  EXPECT_EQ(floor, 40);
+  two.SetEnabled(false);
+  TheClock().Advance(100ms);
+  EXPECT_EQ(fast, 40);
+  EXPECT_EQ(floor, 50);
 }
 
-TEST(Timer, NoCatchUpAfterAStallAndNoTicksWhileDisabled) {
+TEST(Timer, TheToolkitsTimerDeliversTicksMissedInAStallOnceNotAll) {
+  UseTickSource(nullptr);
   int ticks = 0;
   TTimer timer(Application, "Timer1");
+  UseTickSource(&TheClock());
   timer.SetInterval(10);
   timer.OnTimer = [&](TObject*) { ++ticks; };
   ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 1; }, 5000));
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // thirty intervals missed
+  std::this_thread::sleep_for(300ms);  // the loop stalls: thirty intervals missed
   const int beforeStall = ticks;
   QTest::qWait(40);
   EXPECT_LE(ticks - beforeStall, 10) << "missed ticks were delivered late";
-  timer.SetEnabled(false);
-  const int atDisable = ticks;
-  QTest::qWait(60);
-  EXPECT_EQ(ticks, atDisable);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -661,7 +672,9 @@ TEST(Messages, TheToolkitsNotesOfNoFaultAreLeftOut) {
   qInstallMessageHandler(WriteSlowly);
   FilterMessages();
   qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-someone'");
-  qWarning() << "QSpiApplication::keyEventError" << "org.freedesktop.DBus.Error.NoReply" << "no reply";
+  qWarning() << "QSpiApplication::keyEventError"
+             << "org.freedesktop.DBus.Error.NoReply"
+             << "no reply";
   qWarning("qt.qpa.xcb: could not connect to display");
   EXPECT_EQ(written, std::vector<std::string>{"default: qt.qpa.xcb: could not connect to display"});
 }

@@ -25,6 +25,7 @@
 #include "RzProgressBar.h"
 #include "RzShapeButton.h"
 #include "RzToolButton.h"
+#include "Windows.h"
 #include "sAlphaImageList.h"
 #include "sImage.h"
 #include "sLabelFX.h"
@@ -323,7 +324,18 @@ protected:
 };
 Gallery* GalleryTest::gallery = nullptr;
 
-TEST_P(GalleryTest, IsKeptForALookByEye) { Keep(image_, QStringLiteral("gallery@%1x.png").arg(GetParam())); }
+// The picture kept for a look by eye is the whole form at the density asked, every kind in it.
+TEST_P(GalleryTest, IsKeptWholeAtTheDensityAskedForALookByEye) {
+  Keep(image_, QStringLiteral("gallery@%1x.png").arg(GetParam()));
+  EXPECT_EQ(image_.devicePixelRatio(), GetParam());
+  EXPECT_EQ(image_.size(), gallery->Widget()->size() * GetParam());
+  const QRect whole(QPoint(0, 0), image_.deviceIndependentSize().toSize());
+  for (const TControl* control : harness::AllControls(gallery)) {
+    const QWidget* widget = control->Widget();
+    EXPECT_TRUE(whole.contains(QRect(widget->mapTo(gallery->Widget(), QPoint(0, 0)), widget->size())))
+        << control->Name() << " is cut off";
+  }
+}
 
 TEST_P(GalleryTest, GradientsRunFromTheStartColourInTheirDirection) {
   const QColor red(255, 0, 0), blue(0, 0, 255);

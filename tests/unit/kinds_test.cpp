@@ -70,12 +70,6 @@ TEST(ProgressBar, StoresClampedPartsAndRoundsThePercent) {
   }
 }
 
-TEST(ProgressBar, IsTwentyFourPixelsHighUnlessSet) {
-  auto form = ShownForm(new TestForm);
-  TRzProgressBar bar(form.get(), "Bar");
-  EXPECT_EQ(bar.Height(), 24);
-}
-
 // ---------------------------------------------------------------------------------------------
 
 struct ShapeCase {

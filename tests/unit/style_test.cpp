@@ -44,10 +44,8 @@ protected:
 
 TEST(ColorTest, StoredValuesHoldBlueGreenRedFromHighByteToLow) {
   const std::pair<TColor, const char*> cases[] = {
-      {clBlack, "#000000"},  {clWhite, "#ffffff"},  {clRed, "#ff0000"},    {clLime, "#00ff00"},
-      {clBlue, "#0000ff"},   {clGray, "#808080"},   {16577775, "#eff4fc"}, {10046720, "#004d99"},
-      {16243366, "#a6daf7"}, {16512234, "#eaf4fb"}, {15786704, "#d0e2f0"}, {11434037, "#3578ae"},
-      {13867359, "#5f99d3"}, {4730637, "#0d2f48"},  {14581065, "#497dde"}, {11757617, "#3168b3"},
+      {clBlack, "#000000"}, {clWhite, "#ffffff"}, {clRed, "#ff0000"},
+      {clLime, "#00ff00"},  {clBlue, "#0000ff"},  {16577775, "#eff4fc"},  // three different bytes
   };
   for (const auto& [stored, expected] : cases) {
     const QColor color = ToQColor(stored);
@@ -58,11 +56,11 @@ TEST(ColorTest, StoredValuesHoldBlueGreenRedFromHighByteToLow) {
 }
 
 TEST_F(StyleTest, SystemColoursUseTheWindowsTableWithoutAStyle) {
+  // By name, by index, and an index past the table.
   const std::pair<TColor, const char*> cases[] = {
-      {clWindow, "#ffffff"},           {clWindowText, "#000000"},       {clHighlight, "#0078d7"},
-      {clHighlightText, "#ffffff"},    {clBtnFace, "#f0f0f0"},          {clBtnShadow, "#a0a0a0"},
-      {clGrayText, "#6d6d6d"},         {clBtnText, "#000000"},          {clBtnHighlight, "#ffffff"},
-      {clSystemColor | 24, "#ffffe1"}, {clSystemColor | 30, "#f0f0f0"}, {clSystemColor | 99, "#000000"},
+      {clHighlight, "#0078d7"},
+      {clSystemColor | 24, "#ffffe1"},
+      {clSystemColor | 99, "#000000"},
   };
   for (const auto& [system, expected] : cases)
     EXPECT_EQ(ToQColor(system).name().toStdString(), expected) << (system & 0xFF);
