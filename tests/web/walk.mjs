@@ -294,8 +294,14 @@ class Walk {
   }
 
   // The page's new start once the demo has ended: the login shows again.
+  // In the storm its own keys, still queued in the browser, may press 重新开始 first (Tab onto
+  // it, then Space): the notice going away counts as the press.
   async restart() {
-    await this.page.locator('#demo-restart').click({ timeout: deadlineMs }).catch(() => fail('no #demo-restart to press'));
+    const over = this.page.locator('#demo-over');
+    for (const until = Date.now() + deadlineMs; await over.isVisible(); ) {
+      if (Date.now() > until) fail('no #demo-restart to press');
+      await this.page.locator('#demo-restart').click({ timeout: 1000 }).catch(() => {});
+    }
     this.starting = true;
     const { picture } = reference('run1', steps[0].name);
     await this.until('the login did not show again after #demo-restart', (screen) => this.find(screen, picture, this.around(route.login, picture)));
