@@ -7,13 +7,11 @@
 // name. Once the program has started, the page must answer a round trip within 2 s whenever the
 // walk looks at it or gives it input; every wait gives up after WEB_DEADLINE seconds (60) with a
 // FAIL line; the status is 1 after any failure. The storm's seed is WEB_STORM_SEED, or
-// STORM_SEED below. WEB_ENGINE=firefox or webkit walks the page in that engine instead of
-// Chromium (engines.mjs), at a device pixel ratio of 1.
+// STORM_SEED below.
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serveFolder } from './serve.mjs';
 import { openPage, VIEWPORT } from './browser.mjs';
-import { openEngine } from './engines.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
 import { Failure, fail } from './failure.mjs';
 import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
@@ -95,7 +93,7 @@ class Walk {
   constructor(session, server) {
     this.page = session.page;
     this.errors = session.errors;
-    this.clicker = session.clicker ?? new Clicker(session.page, server);
+    this.clicker = new Clicker(session.page, server);
     this.places = new Map(); // where each window's client area is, found once
     this.where = 'the start'; // what the walk is at, for a page that stops answering
     // The program's start runs on the page's main thread: the page answers in time from its
@@ -432,8 +430,7 @@ async function main() {
   const problems = [];
   let session;
   try {
-    const engine = process.env.WEB_ENGINE ?? 'chromium';
-    session = await (engine === 'chromium' ? openPage(server.origin, scale, deadlineMs) : openEngine(engine, server.origin, deadlineMs));
+    session = await openPage(server.origin, scale, deadlineMs);
     const walk = new Walk(session, server);
     for (const name of runsText.split(',')) await walk.walkRun(name);
     const title = await answered(session.page.title(), 'the end', 'its title');

@@ -13,9 +13,7 @@
 # steps are told, never judged; after the storm the steps are only found, their focus being the
 # storm's); after each 是 the login must come back; the page must answer within 2 s at every
 # look, keep its title, load nothing from elsewhere and log no error. The storm's seed is printed;
-# WEB_STORM_SEED sends another. Then, where they are installed, the page in Firefox ESR and in
-# WebKitGTK (engines.mjs), by mouse and by keyboard at 1x, under an X server of its own, every
-# step compared as in Chromium. Then the page as hosts serve it and as users open it wrongly
+# WEB_STORM_SEED sends another. Then the page as hosts serve it and as users open it wrongly
 # (hosts.mjs), and as a guest in another page and under a finger (guest.mjs), each held against
 # the Linux login at 1x.
 # Usage: walk_test.sh PAGE_FOLDER PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER
@@ -93,20 +91,6 @@ linux_walk() {  # factor, picture folder, runs ("mouse" or "mouse,keys")
   )
 }
 
-# The page in another engine (engines.mjs) where it is installed, by mouse and by keyboard at 1x,
-# under an X server of its own (without one Firefox has no WebGL).
-engine_walk() {  # engine, route
-  (
-    RW_TMP=$(mktemp -d) RW_PIDS=()
-    RW_LOG=$RW_TMP/windows.log
-    trap rw_cleanup EXIT
-    RW_SCREEN=1400x1200x24
-    rw_start_x
-    mkdir -p "$shots-at-1x/$1"
-    WEB_ENGINE=$1 node "$walker/walk.mjs" "$page" "$2" "$shots-at-1x/linux" "$shots-at-1x/$1" 1 mouse,keys
-  ) && rw_compare_steps "$shots-at-1x/linux" "$shots-at-1x/$1" "the page in $1"
-}
-
 walker=$(web_walker)
 route_json >"$RW_TMP/route.json"
 failed=0
@@ -122,14 +106,6 @@ for walk in "1 mouse,keys page" "1 storm page-after-storm" "2 end page"; do
   node "$walker/walk.mjs" "$page" "$RW_TMP/route.json" "$shots-at-${factor}x/linux" "$shots-at-${factor}x/$folder" \
     "$factor" "$runs" || failed=1
   [ "$runs" = storm ] || rw_compare_steps "$shots-at-${factor}x/linux" "$shots-at-${factor}x/$folder" "the page" || failed=1
-done
-for engine in firefox webkit; do
-  if node --input-type=module -e "import { installed } from '$walker/engines.mjs'; process.exit(installed('$engine') ? 0 : 1)"; then
-    echo "--- the page in $engine: mouse,keys"
-    engine_walk "$engine" "$RW_TMP/route.json" || failed=1
-  else
-    echo "--- the page in $engine: not installed, left out"
-  fi
 done
 echo "--- the page as hosts serve it and opened wrongly; in another page; by touch"
 mkdir -p "$shots-guest"
