@@ -21,7 +21,9 @@ const FLAGS = [
   '--disable-quic',
 ];
 
-// Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html.
+// Resolves to { page, foreign, errors, messages, sendClick(x, y), close() } with the page at the
+// origin's index.html. sendClick sends a left button's press and release at once, without waiting
+// for the page to take either (drive.mjs holds the page meanwhile).
 export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
@@ -54,11 +56,20 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   page.on('crash', () => errors.push('the page crashed'));
   page.setDefaultTimeout(deadlineMs);
   await page.goto(`${origin}/index.html`, { timeout: deadlineMs });
+  const cdp = await context.newCDPSession(page);
+  const sendClick = (x, y) => {
+    const event = { x, y, button: 'left', clickCount: 1 };
+    return Promise.all([
+      cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mousePressed', buttons: 1 }),
+      cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mouseReleased', buttons: 0 }),
+    ]);
+  };
   return {
     page,
     foreign,
     errors,
     messages,
+    sendClick,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

@@ -9,7 +9,8 @@
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serveFolder } from './serve.mjs';
-import { openPage, VIEWPORT } from './browser.mjs';
+import { VIEWPORT } from './browser.mjs';
+import { openPage } from './engines.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
 import { Failure, fail } from './failure.mjs';
 import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
@@ -91,7 +92,7 @@ class Walk {
   constructor(session, server) {
     this.page = session.page;
     this.errors = session.errors;
-    this.clicker = new Clicker(session.page, server);
+    this.clicker = new Clicker(session, server);
     this.places = new Map(); // where each window's client area is, found once
     this.where = 'the start'; // what the walk is at, for a page that stops answering
     // The program's start runs on the page's main thread: the page answers in time from its
