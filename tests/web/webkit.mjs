@@ -3,9 +3,11 @@
 // it never looks for a driver or a browser to download. MiniBrowser is a window on the test's X
 // server (DISPLAY); GDK_SCALE gives it the device pixel ratio asked for. Each page gets a fresh
 // session, the walk's viewport, and the guard of browser.mjs on requests: every request off the
-// local server goes to a proxy that refuses it and writes it down. The page's console is not
-// heard: WebDriver tells of none, this WebKitWebDriver offers no BiDi session, and MiniBrowser's
-// automation windows do not take its console-to-output setting. A fault shows in the pictures.
+// local server goes to a proxy that refuses it and writes it down. WebDriver tells of no console
+// (this WebKitWebDriver offers no BiDi session, and MiniBrowser's automation windows do not take
+// its console-to-output setting), so the page and each of its frames are given a listener once
+// the page has loaded, and at every screenshot: console errors and uncaught exceptions from then
+// on are kept, as browser.mjs keeps them; what comes before a frame is listened to is missed.
 import { Builder, Button, Key, Origin } from 'selenium-webdriver';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -17,12 +19,46 @@ const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const KEYS = { Enter: Key.ENTER, Space: Key.SPACE, Escape: Key.ESCAPE, Tab: Key.TAB };
 const BUTTONS = { left: Button.LEFT, right: Button.RIGHT };
 
+// In the page: listens to the console errors and uncaught exceptions of the page and of each
+// frame not yet listened to, and hands over those heard since the last call. One is known and
+// only written down: at start the toolkit's clipboard asks navigator.permissions about
+// 'clipboard-read' and 'clipboard-write', names WebKit does not have, and leaves the two refusals
+// unhandled (the toolkit skips the question in Firefox only); nothing waits for the answer.
+function listenForErrors() {
+  const permissionQuery = /^query@\[native code\]\nmethodCaller/;
+  const heard = (window.walkErrors ??= []);
+  for (const view of [window, ...Array.from(document.querySelectorAll('iframe'), (frame) => frame.contentWindow)]) {
+    if (!view || view.walkListened) continue;
+    view.walkListened = true;
+    const error = view.console.error.bind(view.console);
+    view.console.error = (...parts) => {
+      heard.push(`console: ${parts.join(' ')}`);
+      error(...parts);
+    };
+    view.addEventListener('error', (event) => heard.push(`exception: ${event.message}`));
+    view.addEventListener('unhandledrejection', (event) => {
+      const known = permissionQuery.test(event.reason?.stack) ? 'known: the toolkit\'s permission query, ' : '';
+      heard.push(`${known}exception: ${event.reason}`);
+    });
+  }
+  return heard.splice(0);
+}
+
 class WebKitPage extends DrivenPage {
-  constructor(driver) {
+  constructor(driver, errors, messages) {
     super();
     this.driver = driver;
+    this.errors = errors;
+    this.messages = messages;
+  }
+  async listen() {
+    for (const heard of await this.run(listenForErrors)) {
+      this.messages.push(heard);
+      if (!heard.startsWith('known: ')) this.errors.push(heard);
+    }
   }
   async shot() {
+    await this.listen();
     return Buffer.from(await this.driver.takeScreenshot(), 'base64');
   }
   run(fn, arg) {
@@ -32,18 +68,15 @@ class WebKitPage extends DrivenPage {
     const key = KEYS[name] ?? name;
     return this.driver.actions().keyDown(key).keyUp(key).perform();
   }
-  pointer() {
-    return this.driver.actions();
-  }
   move(x, y) {
-    return this.pointer().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).perform();
+    return this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).perform();
   }
   click(x, y, button) {
     const pressed = BUTTONS[button];
-    return this.pointer().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press(pressed).release(pressed).perform();
+    return this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press(pressed).release(pressed).perform();
   }
   wheel(dx, dy) {
-    return this.pointer().scroll(0, 0, dx, dy).perform();
+    return this.driver.actions().scroll(0, 0, dx, dy).perform();
   }
 }
 
@@ -129,7 +162,9 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
     driver = await within(deadlineMs, new Builder().usingServer(server.url).withCapabilities(capabilities).build(), 'no WebKit session');
     await fitViewport(driver);
     await driver.get(`${origin}/index.html`);
-    return { page: new WebKitPage(driver), foreign, errors, messages, close };
+    const page = new WebKitPage(driver, errors, messages);
+    await page.listen();
+    return { page, foreign, errors, messages, close };
   } catch (error) {
     await close();
     throw error;
