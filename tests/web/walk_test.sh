@@ -6,7 +6,7 @@
 # walks the route first under a window manager, leaving the client area of each step's window;
 # then the page, served from 127.0.0.1 alone, is walked along the same route, each walk in a page
 # of its own: at a device pixel ratio of 1, a run by mouse (replayed with Return) and one by
-# keyboard alone (replayed with y); in Chromium, a storm of random input from the login, after
+# keyboard alone (replayed with y); except in WebKitGTK, a storm of random input from the login, after
 # which the route is finished from wherever the storm left the demo (replayed with y); and at a
 # ratio of 2, beside the Linux build at a scale factor of 2, a run by mouse ended with n, then the
 # page's end-of-demo message and its new start. Each step's window is waited for in the page's
@@ -117,10 +117,10 @@ for walk in "1 mouse,keys" "2 mouse"; do
   linux_walk "$factor" "$shots-at-${factor}x/linux" "$runs"
 done
 # Each walk of the page: ratio, runs (walk.mjs), its picture folder.
-# The storm stays in Chromium: WebDriver's input is one command at a time, and WebKit's takes
-# about a tenth of a second each, a third of the storm's pace.
+# No storm in WebKitGTK: its driver takes input one command at a time, about a tenth of a second
+# each, a third of the storm's pace.
 walks=("1 mouse,keys page" "1 storm page-after-storm" "2 end page")
-[ "$engine" = chromium ] || walks=("1 mouse,keys page" "2 end page")
+[ "$engine" != webkit ] || walks=("1 mouse,keys page" "2 end page")
 for walk in "${walks[@]}"; do
   read -r factor runs folder <<<"$walk"
   mkdir -p "$shots-at-${factor}x/$folder"
@@ -130,5 +130,5 @@ for walk in "${walks[@]}"; do
 done
 ((failed == 0)) || rw_fail "the page was not walked as the Linux build (see $shots-at-1x and $shots-at-2x)"
 storm=", through a storm,"
-[ "$engine" = chromium ] || storm=
+[ "$engine" != webkit ] || storm=
 echo "web: the page walked in $engine by mouse and by keyboard at 1x$storm and by mouse to its end at 2x, every step drawn as on Linux"
