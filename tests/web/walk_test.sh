@@ -6,9 +6,9 @@
 # walks the route first under a window manager, leaving the client area of each step's window;
 # then the page, served from 127.0.0.1 alone, is walked along the same route, each walk in a page
 # of its own: at a device pixel ratio of 1, a run by mouse (replayed with Return) and one by
-# keyboard alone (replayed with y); except in WebKitGTK, a storm of random input from the login, after
-# which the route is finished from wherever the storm left the demo (replayed with y); and at a
-# ratio of 2, beside the Linux build at a scale factor of 2, a run by mouse ended with n, then the
+# keyboard alone (replayed with y); except in WebKitGTK, a storm of random input from the login,
+# after which the route is finished from wherever the storm left the demo (replayed with y); and at
+# a ratio of 2, beside the Linux build at a scale factor of 2, a run by mouse ended with n, then the
 # page's end-of-demo message and its new start. Each step's window is waited for in the page's
 # pixels and compared with the Linux picture (the progress steps are told, never judged; after the
 # storm the steps are only found, their focus being the storm's); after each 是 the login must come
