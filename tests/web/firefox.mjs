@@ -1,17 +1,13 @@
 // Debian's Firefox ESR, driven through puppeteer-core over WebDriver BiDi (Firefox's own Remote
 // Agent: no separate driver, and no browser downloaded). Firefox has no WebGL when headless, so it
-// runs on the test's X server (DISPLAY), with WebGL forced on: the server has no GL of its own.
+// runs on the test's X server (DISPLAY), where it draws WebGL with Mesa's software GL as it comes:
+// no preference is changed for it.
 // Each page gets a fresh profile, the walk's viewport at the device pixel ratio asked for, and the
 // guards of browser.mjs: a request off the local server is stopped and written down, and so is
 // every console error and uncaught exception.
 import puppeteer from 'puppeteer-core';
 import { VIEWPORT } from './browser.mjs';
 import { DrivenPage } from './driven-page.mjs';
-
-const PREFS = {
-  'webgl.force-enabled': true, // the X server's software GL is on Firefox's block list
-  'browser.shell.checkDefaultBrowser': false,
-};
 
 const KEYS = { Space: ' ' }; // the walk's key names (Playwright's) that puppeteer spells otherwise over BiDi
 
@@ -49,7 +45,6 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
     browser: 'firefox',
     executablePath: process.env.VEXLOR_FIREFOX ?? '/usr/bin/firefox-esr',
     headless: false,
-    extraPrefsFirefox: PREFS,
     args: [`--width=${VIEWPORT.width}`, `--height=${VIEWPORT.height}`],
     timeout: deadlineMs,
     protocolTimeout: deadlineMs,

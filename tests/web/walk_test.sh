@@ -117,8 +117,8 @@ for walk in "1 mouse,keys" "2 mouse"; do
   linux_walk "$factor" "$shots-at-${factor}x/linux" "$runs"
 done
 # Each walk of the page: ratio, runs (walk.mjs), its picture folder.
-# No storm in WebKitGTK: its driver takes input one command at a time, about a tenth of a second
-# each, a third of the storm's pace.
+# No storm in WebKitGTK: its driver refuses an input while another is under way, and takes about
+# a tenth of a second for each pointer input, so one at a time the storm would have half its pace.
 walks=("1 mouse,keys page" "1 storm page-after-storm" "2 end page")
 [ "$engine" != webkit ] || walks=("1 mouse,keys page" "2 end page")
 for walk in "${walks[@]}"; do
