@@ -55,7 +55,8 @@ export class Clicker {
     this.server = server;
   }
 
-  // A left click at a point of the page (CSS pixels), pressed and released in one turn.
+  // A left click at a point of the page (CSS pixels), pressed and released in one turn where the
+  // engine can.
   async click(x, y, where) {
     await moveMouse(this.page, x, y, where);
     if (!this.sendClick) {

@@ -5,7 +5,7 @@
 // name. Once the program has started, the page must answer a round trip within 2 s whenever the
 // walk looks at it or gives it input; every wait gives up after WEB_DEADLINE seconds (60) with a
 // FAIL line; the status is 1 after any failure. The storm's seed is WEB_STORM_SEED, or
-// STORM_SEED below.
+// STORM_SEED below. WEB_ENGINE names the browser (engines.mjs).
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serveFolder } from './serve.mjs';

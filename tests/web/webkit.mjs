@@ -87,15 +87,16 @@ function listen(server) {
   });
 }
 
-// A proxy that answers every request 403 and writes down what was asked for.
+// A proxy that answers every request 403 and writes down what was asked for. WebKit speaks TLS
+// to the proxy it is given for https, so such a request is only known to have come.
 async function refusingProxy(foreign) {
   const server = createServer((request, response) => {
     foreign.push(request.url);
     response.writeHead(403).end();
   });
-  server.on('connect', (request, socket) => {
-    foreign.push(`https://${request.url}`);
-    socket.end('HTTP/1.1 403 Forbidden\r\n\r\n');
+  server.on('clientError', (error, socket) => {
+    if (error.code?.startsWith('HPE_')) foreign.push('an https request (its address is inside TLS)'); // not HTTP
+    socket.destroy();
   });
   const port = await listen(server);
   return { port, close: () => new Promise((closed) => server.close(closed)) };
