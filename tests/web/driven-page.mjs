@@ -1,8 +1,9 @@
 // The part of Playwright's page that the walk uses (walk.mjs, drive.mjs, storm.mjs), over a
 // WebDriver client, for the engines Playwright cannot drive as Debian ships them. A subclass
 // gives the primitives: shot() (the viewport as PNG, in device pixels), run(fn, arg), key(name)
-// with the walk's key names (Playwright's), move(x, y), click(x, y, button) and wheel(dx, dy) in
-// CSS pixels. An element is looked at through the page's own script, and pressed by the pointer.
+// with the walk's key names (Playwright's), move(x, y), click(x, y, button) and, for the storm,
+// wheel(dx, dy), in CSS pixels. An element is looked at through the page's own script, and
+// pressed by the pointer.
 import { writeFileSync } from 'node:fs';
 import { within } from './failure.mjs';
 

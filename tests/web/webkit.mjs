@@ -75,9 +75,6 @@ class WebKitPage extends DrivenPage {
     const pressed = BUTTONS[button];
     return this.driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press(pressed).release(pressed).perform();
   }
-  wheel(dx, dy) {
-    return this.driver.actions().scroll(0, 0, dx, dy).perform();
-  }
 }
 
 function listen(server) {
@@ -143,14 +140,14 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
   const errors = [];
   const messages = [];
   const proxy = await refusingProxy(foreign);
-  const server = await startDriver(deviceScaleFactor, deadlineMs);
-  let driver;
+  let server, driver;
   const close = async () => {
     await driver?.quit().catch(() => {});
-    server.process.kill();
+    server?.process.kill();
     await proxy.close();
   };
   try {
+    server = await startDriver(deviceScaleFactor, deadlineMs);
     const capabilities = {
       browserName: 'MiniBrowser',
       'webkitgtk:browserOptions': {
