@@ -12,8 +12,8 @@ import { serveFolder } from './serve.mjs';
 import { VIEWPORT } from './browser.mjs';
 import { openPage } from './engines.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
-import { Failure, fail } from './failure.mjs';
-import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
+import { Failure, fail, within } from './failure.mjs';
+import { ANSWER_MS, answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
 import { storm } from './storm.mjs';
 
 const [pageFolder, routeFile, linuxFolder, outFolder, scaleText, runsText] = process.argv.slice(2);
@@ -310,8 +310,10 @@ class Walk {
     const inputs = [];
     // The storm may end the demo (取消, 否, a window's close button): it is started again, the
     // storm held meanwhile, so that the whole storm reaches the program.
-    const everySecond = async () => {
+    const everySecond = async (landed) => {
       if (this.errors.length) fail('the page logged an error during the storm');
+      // A key still on the way may press the focused #demo-restart itself.
+      await within(ANSWER_MS, landed, 'the page did not take the storm\'s inputs in time');
       await this.restartIfOver('during the storm');
     };
     try {
