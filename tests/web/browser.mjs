@@ -23,9 +23,11 @@ const FLAGS = [
   '--disable-quic',
 ];
 
-// Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html,
-// or at another path of it. options: path, hasTouch (a touch screen), also (more origins the page
-// may load from: an embedding page's).
+// Resolves to { page, foreign, errors, messages, sendClick(x, y), close() } with the page at the
+// origin's index.html, or at another path of it. options: path, hasTouch (a touch screen), also
+// (more origins the page may load from: an embedding page's). sendClick sends a left button's
+// press and release at once, without waiting for the page to take either (drive.mjs holds the
+// page meanwhile).
 export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '/index.html', hasTouch = false, also = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
@@ -59,11 +61,20 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '
   page.on('crash', () => errors.push('the page crashed'));
   page.setDefaultTimeout(deadlineMs);
   await page.goto(origin + path, { timeout: deadlineMs });
+  const cdp = await context.newCDPSession(page);
+  const sendClick = (x, y) => {
+    const event = { x, y, button: 'left', clickCount: 1 };
+    return Promise.all([
+      cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mousePressed', buttons: 1 }),
+      cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mouseReleased', buttons: 0 }),
+    ]);
+  };
   return {
     page,
     foreign,
     errors,
     messages,
+    sendClick,
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

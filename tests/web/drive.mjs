@@ -4,10 +4,12 @@
 // pace is part of what is walked, so it is set here and never left to the driver's defaults:
 // - a key goes down and comes up at once: its release follows as soon as the page has taken the
 //   press, with no pause between them;
-// - a click's press and release reach the page in one turn of its main thread: the page is held
-//   in a synchronous request to the server while both are sent, then let go, so that the program
-//   gets the release before it has run anything for the press (the driver's own quick click
-//   splits them over two turns now and then);
+// - a click's press and release reach the page in one turn of its main thread where the engine's
+//   driver can send input behind a busy page (Chromium's sendClick): the page is held in a
+//   synchronous request to the server while both are sent, then let go, so that the program gets
+//   the release before it has run anything for the press (the driver's own quick click splits
+//   them over two turns now and then); elsewhere it is the driver's own click, press and release
+//   in one action sequence;
 // - the storm (storm.mjs) sends 30 to 50 inputs a second without waiting for the page.
 import { within } from './failure.mjs';
 import { HOLD_PATH } from './serve.mjs';
@@ -49,25 +51,26 @@ function holdMainThread(path) {
 }
 
 export class Clicker {
-  constructor(page, server) {
-    this.page = page;
+  constructor(session, server) {
+    this.page = session.page;
+    this.sendClick = session.sendClick;
     this.server = server;
   }
 
-  // A left click at a point of the page (CSS pixels), pressed and released in one turn.
+  // A left click at a point of the page (CSS pixels), pressed and released in one turn where the
+  // engine can.
   async click(x, y, where) {
-    this.cdp ??= await this.page.context().newCDPSession(this.page);
     await moveMouse(this.page, x, y, where);
+    if (!this.sendClick) {
+      await answered(this.page.mouse.click(x, y, { delay: 0 }), where, 'a click');
+      return;
+    }
     const hold = this.server.hold();
     try {
       const held = this.page.evaluate(holdMainThread, HOLD_PATH);
       held.catch(() => {}); // a page that never took it rejects it as it closes: failed below
       await answered(hold.reached, where, 'a click');
-      const event = { x, y, button: 'left', clickCount: 1 };
-      const sent = Promise.all([
-        this.cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mousePressed', buttons: 1 }),
-        this.cdp.send('Input.dispatchMouseEvent', { ...event, type: 'mouseReleased', buttons: 0 }),
-      ]);
+      const sent = this.sendClick(x, y);
       await new Promise((queued) => setTimeout(queued, QUEUE_MS));
       hold.release();
       await answered(Promise.all([held, sent]), where, 'a click');

@@ -73,7 +73,7 @@ async function watch(page, seconds, storming, everySecond) {
       await sleepUntil(storming.start + storming.held + second * 1000);
       await answers(page, `second ${second} of the storm`);
       const from = Date.now();
-      storming.holding = everySecond();
+      storming.holding = everySecond(Promise.allSettled(storming.flying));
       await storming.holding;
       storming.holding = null;
       storming.held += Date.now() - from;
@@ -85,14 +85,15 @@ async function watch(page, seconds, storming, everySecond) {
 
 // Sends the storm for the given seconds over areas ({ all, middle }: x, y, width, height in CSS
 // pixels). Each input sent is added to inputs, with the storm's time in milliseconds when it went.
-// everySecond() runs once a second, after the page has answered; the storm waits for it, and
-// the time it takes does not count as the storm's.
+// everySecond(landed) runs once a second, after the page has answered, with a promise that the
+// inputs sent so far have been taken (one of them may still change the page); the storm waits for
+// it, and the time it takes does not count as the storm's.
 export async function storm(page, { seed, seconds, areas, inputs, everySecond = async () => {} }) {
   const random = seededRandom(seed);
-  const storming = { start: Date.now(), held: 0, holding: null, over: false };
+  const flying = [];
+  const storming = { start: Date.now(), held: 0, holding: null, over: false, flying };
   const watching = watch(page, seconds, storming, everySecond);
   watching.catch(() => {}); // its failure is taken below, where the storm stops for it
-  const flying = [];
   // Each input a gap after the one before was due; a page that held the storm back gets at most
   // one gap's worth of the inputs it missed, not a burst.
   const next = (at) => Math.max(at, Date.now() - GAP_MS[1]) + between(random, GAP_MS);

@@ -7,14 +7,15 @@
 // name. Once the program has started, the page must answer a round trip within 2 s whenever the
 // walk looks at it or gives it input; every wait gives up after WEB_DEADLINE seconds (60) with a
 // FAIL line; the status is 1 after any failure. The storm's seed is WEB_STORM_SEED, or
-// STORM_SEED below.
+// STORM_SEED below. WEB_ENGINE names the browser (engines.mjs).
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { serveFolder } from './serve.mjs';
-import { openPage, VIEWPORT } from './browser.mjs';
+import { VIEWPORT } from './browser.mjs';
+import { openPage } from './engines.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
-import { Failure, fail } from './failure.mjs';
-import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
+import { Failure, fail, within } from './failure.mjs';
+import { ANSWER_MS, answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
 import { storm } from './storm.mjs';
 
 const [pageFolder, routeFile, linuxFolder, outFolder, scaleText, runsText] = process.argv.slice(2);
@@ -93,7 +94,7 @@ class Walk {
   constructor(session, server) {
     this.page = session.page;
     this.errors = session.errors;
-    this.clicker = new Clicker(session.page, server);
+    this.clicker = new Clicker(session, server);
     this.places = new Map(); // where each window's client area is, found once
     this.where = 'the start'; // what the walk is at, for a page that stops answering
     // The program's start runs on the page's main thread: the page answers in time from its
@@ -317,8 +318,10 @@ class Walk {
     const inputs = [];
     // The storm may end the demo (取消, 否, a window's close button): it is started again, the
     // storm held meanwhile, so that the whole storm reaches the program.
-    const everySecond = async () => {
+    const everySecond = async (landed) => {
       if (this.errors.length) fail('the page logged an error during the storm');
+      // A key still on the way may press the focused #demo-restart itself.
+      await within(ANSWER_MS, landed, 'the page did not take the storm\'s inputs in time');
       await this.restartIfOver('during the storm');
     };
     try {
