@@ -17,6 +17,14 @@ void ReportLostDisplayInOneLine();
 // maximise and minimise on every window, the program's own frames draw only the buttons a
 // window's flags allow (unless the user chose a frame plugin). Elsewhere the system frames them.
 void UseOwnWindowFrames();
+// Once the toolkit runs, with the accessibility layer installed: where the toolkit itself tells
+// no screen reader (the web page), what that layer says is mirrored to the system's readers.
+// Elsewhere the toolkit's own bridge does it.
+void MirrorForScreenReaders();
+// Whether a screen reader is known to listen while the toolkit's accessibility is active. Where
+// the toolkit's bridge switches it on, that is a reader listening; the web page's mirror is on
+// from the start, and a reader shows itself there by pressing a control through it.
+bool ScreenReaderKnown();
 // The heap's free memory goes back to the system.
 void ReturnFreeHeap();
 // The smallest unit of memory the system gives back.

@@ -14,6 +14,7 @@ import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeC
 import { Failure, fail } from './failure.mjs';
 import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
 import { storm } from './storm.mjs';
+import { parseStep } from './route.mjs';
 
 const [pageFolder, routeFile, linuxFolder, outFolder, scaleText, runsText] = process.argv.slice(2);
 const scale = Number(scaleText);
@@ -50,16 +51,6 @@ const RUNS = {
   end: { pictures: 'run1', mode: 'mouse', replay: 'n' },
 };
 
-function parseStep(line) {
-  const [name, window, control, keys, outcomes] = line.split('|');
-  return {
-    name,
-    window,
-    control,
-    keys: keys.split(/\s+/).filter(Boolean),
-    outcomes: outcomes.split(';').map((outcome) => outcome.trim().split(/\s+/)),
-  };
-}
 const steps = route.route.map(parseStep);
 const linuxPictures = readdirSync(linuxFolder).filter((name) => /^\d\d-.*\.png$/.test(name));
 

@@ -46,6 +46,10 @@ void UseOwnWindowFrames() {
   qputenv("QT_WAYLAND_DECORATION", VEXLOR_FRAME_KEY);
 }
 
+// The toolkit's bridge tells the readers, and is active only while one listens.
+void MirrorForScreenReaders() {}
+bool ScreenReaderKnown() { return true; }
+
 void ReturnFreeHeap() { malloc_trim(0); }
 
 std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }

@@ -44,6 +44,10 @@ void ReportLostDisplayInOneLine() {}
 
 void UseOwnWindowFrames() {}
 
+// The toolkit's bridge tells the readers, and is active only while one listens.
+void MirrorForScreenReaders() {}
+bool ScreenReaderKnown() { return true; }
+
 void ReturnFreeHeap() { _heapmin(); }
 
 std::size_t PageSize() {
