@@ -8,9 +8,8 @@
 // The canvas is an application, never an edit field; while the new-task dialog is up, the main
 // window's step is disabled; each progress window's bar past half and message boxes' texts reached the
 // polite live region. After 是 the login comes back. Status 1 after any failure.
-import { serveFolder } from './serve.mjs';
-import { openPage } from './browser.mjs';
-import { Failure, fail } from './failure.mjs';
+import { walkPage } from './browser.mjs';
+import { fail } from './failure.mjs';
 import { readRoute } from './route.mjs';
 
 const [pageFolder, routeFile] = process.argv.slice(2);
@@ -186,20 +185,7 @@ async function walk(session) {
 }
 
 async function main() {
-  const server = await serveFolder(pageFolder);
-  const problems = [];
-  let session;
-  try {
-    session = await openPage(server.origin, 1, deadlineMs);
-    await walk(session);
-  } catch (error) {
-    problems.push(error instanceof Failure ? error.message : `FAIL: ${error.stack ?? error}`);
-  } finally {
-    await session?.close().catch(() => {});
-    await server.close();
-  }
-  for (const url of session?.foreign ?? []) problems.push(`FAIL: a request left 127.0.0.1: ${url}`);
-  for (const error of new Set(session?.errors ?? [])) problems.push(`FAIL: ${error}`);
+  const { problems } = await walkPage(pageFolder, 1, deadlineMs, walk);
   for (const problem of problems) console.log(problem);
   process.exitCode = problems.length ? 1 : 0;
 }

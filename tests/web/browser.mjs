@@ -1,8 +1,11 @@
 // Debian's Chromium, headless, driven through playwright-core: never a browser of its own. Each
-// page gets a fresh profile, a viewport of 1280x1024 CSS pixels at the device pixel ratio asked
-// for, and guards: a request that is not for the local server is stopped and written down, and
+// page gets a fresh profile, a viewport of 1280x1024 CSS pixels (or the screen asked for: its
+// size, a phone's or tablet's viewport, touch) at the device pixel ratio asked for, and guards:
+// a request that is not for the local server is stopped and written down, and
 // so is every console error, uncaught exception and crash. Every console line is kept, to look at.
 import { chromium } from 'playwright-core';
+import { serveFolder } from './serve.mjs';
+import { Failure } from './failure.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -22,7 +25,7 @@ const FLAGS = [
 ];
 
 // Resolves to { page, foreign, errors, messages, close() } with the page at the origin's index.html.
-export async function openPage(origin, deviceScaleFactor, deadlineMs) {
+export async function openPage(origin, deviceScaleFactor, deadlineMs, { viewport = VIEWPORT, isMobile = false, hasTouch = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
   delete env.DISPLAY; // headless: nothing of it may reach the test's X server
@@ -31,8 +34,10 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
     headless: false, // --headless=new is among the flags, as asked, not Playwright's own choice
     args: FLAGS,
     env,
-    viewport: VIEWPORT,
+    viewport,
     deviceScaleFactor,
+    isMobile,
+    hasTouch,
     timeout: deadlineMs,
   });
   const foreign = [];
@@ -64,4 +69,32 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs) {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// How often each line occurs.
+export function tally(lines) {
+  const times = new Map();
+  for (const line of lines) times.set(line, (times.get(line) ?? 0) + 1);
+  return times;
+}
+
+// Serves the folder, opens its page and walks it (walk(session, server)), then closes both.
+// Resolves to { problems, session, server }: the FAIL lines of the walk's failure, of each request
+// that left the local server and of each error the page logged.
+export async function walkPage(folder, deviceScaleFactor, deadlineMs, walk, screen) {
+  const server = await serveFolder(folder);
+  const problems = [];
+  let session;
+  try {
+    session = await openPage(server.origin, deviceScaleFactor, deadlineMs, screen);
+    await walk(session, server);
+  } catch (error) {
+    problems.push(error instanceof Failure ? error.message : `FAIL: ${error.stack ?? error}`);
+  } finally {
+    await session?.close().catch(() => {});
+    await server.close();
+  }
+  for (const url of session?.foreign ?? []) problems.push(`FAIL: a request left 127.0.0.1: ${url}`);
+  for (const [error, times] of tally(session?.errors ?? [])) problems.push(`FAIL: ${error}${times > 1 ? ` (${times} times)` : ''}`);
+  return { problems, session, server };
 }

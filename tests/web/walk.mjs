@@ -8,10 +8,9 @@
 // STORM_SEED below.
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { serveFolder } from './serve.mjs';
-import { openPage, VIEWPORT } from './browser.mjs';
+import { tally, VIEWPORT, walkPage } from './browser.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
-import { Failure, fail } from './failure.mjs';
+import { fail } from './failure.mjs';
 import { answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
 import { storm } from './storm.mjs';
 import { parseStep } from './route.mjs';
@@ -399,33 +398,16 @@ function summary(inputs) {
 }
 
 // Each distinct line with how many times it came, in the order they first came.
-function tally(lines) {
-  const times = new Map();
-  for (const line of lines) times.set(line, (times.get(line) ?? 0) + 1);
-  return times;
-}
-
 // The page's last warnings, shown beside a failure: the toolkit warns there before a freeze.
 const lastWarnings = (messages) => messages.filter((line) => line.startsWith('warning:')).slice(-5);
 
 async function main() {
-  const server = await serveFolder(pageFolder);
-  const problems = [];
-  let session;
-  try {
-    session = await openPage(server.origin, scale, deadlineMs);
+  const { problems, session, server } = await walkPage(pageFolder, scale, deadlineMs, async (session, server) => {
     const walk = new Walk(session, server);
     for (const name of runsText.split(',')) await walk.walkRun(name);
     const title = await answered(session.page.title(), 'the end', 'its title');
-    if (title !== TITLE) problems.push(`FAIL: the page's title is '${title}', not '${TITLE}'`);
-  } catch (error) {
-    problems.push(error instanceof Failure ? error.message : `FAIL: ${error.stack ?? error}`);
-  } finally {
-    await session?.close().catch(() => {});
-    await server.close();
-  }
-  for (const url of session?.foreign ?? []) problems.push(`FAIL: a request left 127.0.0.1: ${url}`);
-  for (const [error, times] of tally(session?.errors ?? [])) problems.push(`FAIL: ${error}${times > 1 ? ` (${times} times)` : ''}`);
+    if (title !== TITLE) fail(`the page's title is '${title}', not '${TITLE}'`);
+  });
   writeFileSync(join(outFolder, 'requests.txt'), server.requests.join('\n') + '\n');
   writeFileSync(join(outFolder, 'console.txt'), (session?.messages ?? []).join('\n') + '\n');
   for (const problem of problems) console.log(problem);

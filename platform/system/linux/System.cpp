@@ -50,6 +50,10 @@ void UseOwnWindowFrames() {
 void MirrorForScreenReaders() {}
 bool ScreenReaderKnown() { return true; }
 
+bool ScreenIsAPage() { return false; }
+
+void ScalePage(std::function<PageFit(int, int)>) {}
+
 void ReturnFreeHeap() { malloc_trim(0); }
 
 std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }

@@ -14,6 +14,8 @@ void ReportLostDisplayInOneLine() {}
 // The toolkit draws the frames inside the page.
 void UseOwnWindowFrames() {}
 
+bool ScreenIsAPage() { return true; }
+
 // The module's memory only grows: nothing is handed back to the browser.
 void ReturnFreeHeap() {}
 

@@ -48,6 +48,10 @@ void UseOwnWindowFrames() {}
 void MirrorForScreenReaders() {}
 bool ScreenReaderKnown() { return true; }
 
+bool ScreenIsAPage() { return false; }
+
+void ScalePage(std::function<PageFit(int, int)>) {}
+
 void ReturnFreeHeap() { _heapmin(); }
 
 std::size_t PageSize() {
