@@ -1,5 +1,5 @@
-// The page on the screens people have: laptops, a tablet, a phone both ways, and a small frame on
-// another page. At each, one run by mouse and then, after 是, one by touch, each step's live
+// The page on the screens people have: laptops, a tablet, a phone both ways, a small frame on
+// another page, and a browser's window made smaller while the preview is up. At each, one run by mouse and then, after 是, one by touch, each step's live
 // control found by its element (the page's accessibility mirror lays it over the control) and
 // pressed where it is drawn: it must lie wholly inside what the user sees (on the one screen too
 // small for the windows even at the smallest scale, once the user has panned the page), and the
@@ -30,14 +30,36 @@ const SCREENS = {
   // where no window is, so a finger cannot pan the page yet.
   'phone-390x844': { width: 390, height: 844, ratio: 3, mobile: true, pans: true, untouched: true },
   'frame-800x500': { width: 1280, height: 1024, ratio: 1, frame: { width: 800, height: 500 } },
+  // The browser's window made smaller while the preview is up, then kept so for the touch run.
+  'shrunk-1920x969-to-1280x577': { width: 1920, height: 969, ratio: 1, shrink: { at: 'preview', width: 1280, height: 577 } },
 };
 
 class Screen {
-  constructor(name, session, area, pans) {
+  constructor(name, session, area, { pans = false, shrink = null }) {
     this.name = name;
     this.page = session.page;
     this.area = area; // what the user sees of the demo, in the top page's CSS pixels
     this.pans = pans; // the user may pan the page to reach a control
+    this.shrink = shrink; // the step at which the browser's window is made smaller, and its size
+  }
+
+  // The window made smaller: the step's control must come inside the smaller view.
+  async shrinkAt(caption, control, what) {
+    const { at, width, height } = this.shrink;
+    this.shrink = null;
+    await this.page.setViewportSize({ width, height });
+    this.area = { x: 0, y: 0, width, height };
+    const until = Date.now() + deadlineMs;
+    for (let { box } = await this.button(caption, [control], what); !this.inside(box); ({ box } = await this.button(caption, [control], what))) {
+      if (Date.now() > until) fail(`${this.name}: ${what}: ${control} stayed at ${fmt(box)} once the view was ${width}x${height}`);
+      await new Promise((pause) => setTimeout(pause, 100));
+    }
+    console.log(`${this.name}: ${what}: the view made ${width}x${height} at ${at}`);
+  }
+
+  inside(box) {
+    const a = this.area;
+    return box.x >= a.x && box.y >= a.y && box.x + box.width <= a.x + a.width && box.y + box.height <= a.y + a.height;
   }
 
   // The frame the program runs in (inside the page's, inside the host's for an embedded page).
@@ -81,7 +103,7 @@ class Screen {
         gestureSourceType: 'mouse' });
       box = await element.boundingBox();
     }
-    if (box.x < a.x || box.y < a.y || box.x + box.width > a.x + a.width || box.y + box.height > a.y + a.height)
+    if (!this.inside(box))
       fail(`${this.name}: ${what}: ${names[0]} lies at ${fmt(box)}, not inside the ${a.width}x${a.height} the user sees`);
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;
@@ -113,6 +135,10 @@ class Screen {
       if (step.name === 'stage1' || step.name === 'preview') {
         await this.button(caption, [step.control], what);
         await this.keep(`${how}-${step.name}`);
+      }
+      if (this.shrink?.at === step.name) {
+        await this.shrinkAt(caption, step.control, what);
+        await this.keep(`${how}-${step.name}-shrunk`);
       }
       const pressed = await this.press(caption, [step.control], how, what);
       console.log(`${this.name}: ${what}: ${step.control} pressed`);
@@ -147,7 +173,7 @@ async function visit(name) {
       await session.page.goto(host);
       area = { x: 0, y: 0, width, height };
     }
-    const visited = new Screen(name, session, area, !!screen.pans);
+    const visited = new Screen(name, session, area, screen);
     await visited.run('mouse');
     if (screen.untouched) console.log(`${name}: no touch run (a finger cannot pan this page yet)`);
     else await visited.run('touch');
