@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "PageScale.h"
 #include "System.h"
 
 using emscripten::val;
@@ -58,6 +59,14 @@ EMSCRIPTEN_BINDINGS(vexlor_page_scale) { emscripten::function("vexlorRescalePage
 void ScalePage(std::function<PageFit(int, int)> AFitFor) {
   fitFor = std::move(AFitFor);
   Rescale(val::undefined());
+  val::global("window")["parent"].call<void>("addEventListener", std::string("resize"), val::module_property("vexlorRescalePage"));
+}
+
+// The page outlives the program's frame: a listener left on it would keep the ended run alive.
+void StopScalingPage() {
+  if (!fitFor) return;
+  fitFor = nullptr;
   val page = val::global("window")["parent"];
-  page.call<void>("addEventListener", std::string("resize"), val::module_property("vexlorRescalePage"));
+  page.call<void>("removeEventListener", std::string("resize"), val::module_property("vexlorRescalePage"));
+  LetPagePan(page, false);
 }

@@ -1,0 +1,5 @@
+#pragma once
+// The web's part of ScalePage (System.h). Internal.
+
+// The program has ended: the page no longer follows it, and keeps still again.
+void StopScalingPage();
