@@ -25,10 +25,8 @@ const SCREENS = {
   'laptop-1024x640': { width: 1024, height: 640, ratio: 1 },
   'tablet-768x1024': { width: 768, height: 1024, ratio: 2, mobile: true },
   'phone-844x390': { width: 844, height: 390, ratio: 3, mobile: true },
-  // Too narrow for the preview even at the smallest scale: the page pans, and the user with it,
-  // by the wheel or a scroll bar. No touch run: the toolkit takes every touch on its canvas, also
-  // where no window is, so a finger cannot pan the page yet.
-  'phone-390x844': { width: 390, height: 844, ratio: 3, mobile: true, pans: true, untouched: true },
+  // Too narrow for the preview even at the smallest scale: the page pans, and the user with it.
+  'phone-390x844': { width: 390, height: 844, ratio: 3, mobile: true, pans: true },
   'frame-800x500': { width: 1280, height: 1024, ratio: 1, frame: { width: 800, height: 500 } },
   // The browser's window made smaller while the preview is up, then kept so for the touch run.
   'shrunk-1920x969-to-1280x577': { width: 1920, height: 969, ratio: 1, shrink: { at: 'preview', width: 1280, height: 577 } },
@@ -97,10 +95,10 @@ class Screen {
     const a = this.area;
     const beyond = Math.max(0, box.x + box.width - (a.x + a.width)) - Math.max(0, a.x - box.x);
     if (this.pans && beyond) {
-      // The wheel turns the page aside where no window is: at its bottom edge.
+      // The wheel, or a finger, turns the page aside where no window is: at its bottom edge.
       this.cdp ??= await this.page.context().newCDPSession(this.page);
       await this.cdp.send('Input.synthesizeScrollGesture', { x: a.width / 2, y: a.height - 20, xDistance: -beyond - Math.sign(beyond) * 8,
-        gestureSourceType: 'mouse' });
+        gestureSourceType: how });
       box = await element.boundingBox();
     }
     if (!this.inside(box))
@@ -175,8 +173,7 @@ async function visit(name) {
     }
     const visited = new Screen(name, session, area, screen);
     await visited.run('mouse');
-    if (screen.untouched) console.log(`${name}: no touch run (a finger cannot pan this page yet)`);
-    else await visited.run('touch');
+    await visited.run('touch');
     await visited.button(route.login, ['登录'], 'after the last run, the login');
   }, { viewport: { width: screen.width, height: screen.height }, isMobile: !!screen.mobile, hasTouch: true });
   if (!problems.length) console.log(`${name}: every live control inside and pressed`);

@@ -4,8 +4,8 @@
 # phone of 844x390 and of 390x844 at 3, a frame of 800x500 on another page, and a window of
 # 1920x969 made 1280x577 while the preview is up. At each a run by mouse, then one by touch,
 # every step's live control inside what the user sees and pressed there (on the upright phone,
-# where the windows are too wide even at the smallest scale, after panning the page; no touch run
-# there yet).
+# where the windows are too wide even at the smallest scale, after panning the page by the wheel
+# or by a finger where no window is).
 # The page's look at the main window and at the preview goes to SCREENSHOT_FOLDER/web-screens.
 # Usage: viewport_test.sh PAGE_FOLDER PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER (the demo unused)
 source "$(dirname "$0")/../realwindow/lib.sh"

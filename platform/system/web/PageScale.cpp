@@ -5,10 +5,13 @@
 // factor of 1, with the pointer, the touches and the frames of its windows all in its own pixels.
 // The toolkit's painter draws no finer than one pixel of a window's buffer per logical pixel, so
 // the frame's ratio of device pixels is at least 1: below that, the browser shrinks the picture.
-// Where even the smallest scale leaves a window larger than the page, the page pans.
+// Where even the smallest scale leaves a window larger than the page, the page pans, by the wheel,
+// a scroll bar or a finger where no window is.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <QGuiApplication>
+#include <QWindow>
 #include <algorithm>
 
 #include "PageScale.h"
@@ -19,6 +22,8 @@ using emscripten::val;
 namespace {
 std::function<PageFit(int, int)> fitFor;
 PageFit shown{1, 0, 0};
+bool pagePans = false;
+bool panning = false;  // a finger that landed on no window is panning the page
 
 // The page pans where the program needs more room than it has; otherwise it keeps still.
 void LetPagePan(val APage, bool APan) {
@@ -51,15 +56,45 @@ void Rescale(val) {
   style.set("transformOrigin", std::string(asMade ? "" : "0 0"));
   style.set("transform", asMade ? std::string() : "scale(" + std::to_string(fit.scale) + ")");
   LetPagePan(page, pans);
+  pagePans = pans;
+}
+
+// The toolkit's pixels are the frame's own (its factor is 1), from the frame's top left.
+bool OnAWindow(val ATouch) {
+  const QPoint at(ATouch["clientX"].as<int>(), ATouch["clientY"].as<int>());
+  for (const QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible() && window->frameGeometry().contains(at)) return true;
+  return false;
+}
+
+// Where the page pans, a finger that lands where no window is pans it: the toolkit takes every
+// touch on its canvas, and so stops the browser's own pan, wherever it lands. Its windows keep
+// their touches.
+void Touch(val AEvent) {
+  const std::string type = AEvent["type"].as<std::string>();
+  if (type == "touchstart" && pagePans && !panning) {
+    val touches = AEvent["changedTouches"];
+    panning = true;
+    for (int i = 0; i < touches["length"].as<int>(); ++i) panning = panning && !OnAWindow(touches[i]);
+  }
+  if (!panning) return;
+  AEvent.call<void>("stopImmediatePropagation");
+  if (type != "touchstart" && type != "touchmove" && AEvent["touches"]["length"].as<int>() == 0) panning = false;
 }
 }  // namespace
 
-EMSCRIPTEN_BINDINGS(vexlor_page_scale) { emscripten::function("vexlorRescalePage", &Rescale); }
+EMSCRIPTEN_BINDINGS(vexlor_page_scale) {
+  emscripten::function("vexlorRescalePage", &Rescale);
+  emscripten::function("vexlorPageTouch", &Touch);
+}
 
 void ScalePage(std::function<PageFit(int, int)> AFitFor) {
   fitFor = std::move(AFitFor);
   Rescale(val::undefined());
   val::global("window")["parent"].call<void>("addEventListener", std::string("resize"), val::module_property("vexlorRescalePage"));
+  // Before the toolkit's listeners on its canvas.
+  for (const char* type : {"touchstart", "touchmove", "touchend", "touchcancel"})
+    val::global("window").call<void>("addEventListener", std::string(type), val::module_property("vexlorPageTouch"), true);
 }
 
 // The page outlives the program's frame: a listener left on it would keep the ended run alive.
