@@ -1,10 +1,11 @@
 // The page on the screens people have: laptops, a tablet, a phone both ways, a small frame on
-// another page, and a browser's window made smaller while the preview is up. At each, one run by mouse and then, after 是, one by touch, each step's live
-// control found by its element (the page's accessibility mirror lays it over the control) and
-// pressed where it is drawn: it must lie wholly inside what the user sees (on the one screen too
-// small for the windows even at the smallest scale, once the user has panned the page), and the
-// press must bring the next window. At each screen the page's look at the main window and at the preview is
-// kept, to look at.
+// another page, and a browser's window made smaller while the preview is up. At each, one run by
+// mouse, then (after 是) one by touch and one by keyboard, each step's live control found by its
+// element (the page's accessibility mirror lays it over the control): it must lie wholly inside
+// what the user sees (on the one screen too small for the windows even at the smallest scale,
+// once the user has panned the page), and pressing it where it is drawn, or the route's keys,
+// must bring the next window. At each screen the page's look at the main window and at the
+// preview is kept, to look at.
 // Usage: node viewport.mjs PAGE_FOLDER ROUTE_JSON OUT_FOLDER [SCREEN...]
 // SCREEN is a name of SCREENS below; all of them when none is given. Status 1 after any failure.
 import { join } from 'node:path';
@@ -89,8 +90,9 @@ class Screen {
     }
   }
 
-  // Pressed where the user sees it, by mouse or by a finger's tap.
-  async press(caption, names, how, what) {
+  // Pressed where the user sees it, by mouse or by a finger's tap; or, seen there, by the keys
+  // the route gives.
+  async press(caption, names, how, what, keys) {
     let { element, box } = await this.button(caption, names, what);
     const a = this.area;
     const beyond = Math.max(0, box.x + box.width - (a.x + a.width)) - Math.max(0, a.x - box.x);
@@ -105,7 +107,9 @@ class Screen {
       fail(`${this.name}: ${what}: ${names[0]} lies at ${fmt(box)}, not inside the ${a.width}x${a.height} the user sees`);
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;
-    if (how === 'mouse') {
+    if (how === 'keys') {
+      for (const key of keys) await this.page.keyboard.press(key);
+    } else if (how === 'mouse') {
       await this.page.mouse.click(x, y);
     } else {
       this.cdp ??= await this.page.context().newCDPSession(this.page);
@@ -138,14 +142,16 @@ class Screen {
         await this.shrinkAt(caption, step.control, what);
         await this.keep(`${how}-${step.name}-shrunk`);
       }
-      const pressed = await this.press(caption, [step.control], how, what);
+      const keys = step.keys.map((key) => (key === 'PRESS' ? 'Space' : key));
+      const pressed = await this.press(caption, [step.control], how, what, keys);
       console.log(`${this.name}: ${what}: ${step.control} pressed`);
       // In the route's order: the step's window goes, a message box is answered (确定, and 是 at
       // the replay question); windows and progress windows come by themselves.
       for (const [kind, name, key] of step.outcomes) {
         if (kind === 'gone') await this.gone(pressed, what);
         if (kind !== 'box') continue;
-        const box = await this.press(route.box, [key === 'REPLAY' ? '是(Y)' : '确定'], how, `${what}, message box ${name}`);
+        const replay = key === 'REPLAY';
+        const box = await this.press(route.box, [replay ? '是(Y)' : '确定'], how, `${what}, message box ${name}`, [replay ? 'y' : 'Enter']);
         await this.gone(box, `${what}, message box ${name}`);
       }
     }
@@ -174,6 +180,7 @@ async function visit(name) {
     const visited = new Screen(name, session, area, screen);
     await visited.run('mouse');
     await visited.run('touch');
+    await visited.run('keys');
     await visited.button(route.login, ['登录'], 'after the last run, the login');
   }, { viewport: { width: screen.width, height: screen.height }, isMobile: !!screen.mobile, hasTouch: true });
   if (!problems.length) console.log(`${name}: every live control inside and pressed`);
