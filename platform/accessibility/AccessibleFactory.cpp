@@ -10,6 +10,7 @@
 #include "AccessibleApplication.h"
 #include "AccessibleControls.h"
 #include "FormWindow.h"
+#include "System.h"
 
 namespace {
 bool assumed = false;
@@ -19,7 +20,7 @@ bool assumed = false;
 class FocusOnActivation : public QAccessible::ActivationObserver {
 public:
   void accessibilityActiveChanged(bool AActive) override {
-    if (!AActive) return;
+    if (!AActive || !AssistiveTechnologyActive()) return;
     QMetaObject::invokeMethod(
         qApp,
         [] {
@@ -48,12 +49,12 @@ void InstallAccessibility() {
   QAccessible::installActivationObserver(&observer);
 }
 
-bool AssistiveTechnologyActive() { return assumed || QAccessible::isActive(); }
+bool AssistiveTechnologyActive() { return assumed || (QAccessible::isActive() && ScreenReaderKnown()); }
 
 void AssumeAssistiveTechnology(bool AValue) { assumed = AValue; }
 
 void NotifyValueChanged(QWidget* AWidget, int AValue) {
-  if (!AssistiveTechnologyActive()) return;
+  if (!assumed && !QAccessible::isActive()) return;
   // A bar that ticks every few milliseconds would flood the bus: a screen reader then falls
   // seconds behind and misses the windows that follow. It speaks a value every few seconds at
   // most, so a few updates a second, the start and the end are plenty.

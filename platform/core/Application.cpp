@@ -67,6 +67,7 @@ void TApplication::Initialize() {
   QApplication::setWindowIcon(ApplicationIcon());
   RegisterEmbeddedFonts();
   InstallAccessibility();
+  MirrorForScreenReaders();
   // Message boxes and menus speak in the system UI face of the original platform.
   QApplication::setFont(ToQFont(TFont{"微软雅黑", 12}));
 }

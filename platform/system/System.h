@@ -4,6 +4,7 @@
 // What differs between the systems the program runs on. Each system has its part in a folder of
 // its own (linux/, windows/, web/), and the build compiles the one for its target. Internal.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "SystemChoices.h"
@@ -19,6 +20,30 @@ void ReportLostDisplayInOneLine();
 // maximise and minimise on every window, the program's own frames draw only the buttons a
 // window's flags allow (unless the user chose a frame plugin). Elsewhere the system frames them.
 void UseOwnWindowFrames();
+// Once the toolkit runs, with the accessibility layer installed: where the toolkit itself tells
+// no screen reader (the web page), what that layer says is mirrored to the system's readers.
+// Elsewhere the toolkit's own bridge does it.
+void MirrorForScreenReaders();
+// Whether a screen reader is known to listen while the toolkit's accessibility is active. Where
+// the toolkit's bridge switches it on, that is a reader listening; the web page's mirror is on
+// from the start, and a reader shows itself there by pressing a control through it.
+bool ScreenReaderKnown();
+// Whether the screen is a web page: its room is CSS pixels, which already carry the device's own
+// ratio, and the toolkit draws the windows' frames in it unscaled. Elsewhere it is device pixels
+// beside the screen's own scale, framed by the window manager.
+bool ScreenIsAPage();
+// How a page of some size shows the program: at a scale, and with at least this much room for
+// its windows (CSS pixels): where that is more than the page has, the page pans.
+struct PageFit {
+  double scale;
+  int width;
+  int height;
+};
+// In a web page (ScreenIsAPage): the page shows the program's screen as AFitFor says for the
+// page's size in CSS pixels, now and whenever that size changes (turned, resized, its embedding
+// frame changed); the program's screen is then the page's size, or the room asked for where that
+// is larger, over the scale.
+void ScalePage(std::function<PageFit(int AWidth, int AHeight)> AFitFor);
 // The heap's free memory goes back to the system.
 void ReturnFreeHeap();
 // The smallest unit of memory the system gives back.

@@ -20,8 +20,15 @@ qreal ScaleThatFits(const QSize& ADeviceRoom, qreal AScreenScale, const std::vec
 // parent window's, else the primary screen (TForm::Place centres it there).
 QScreen* ScreenOf(const QWidget* AWindow);
 
+// The scale for a run in a web page of APageRoom CSS pixels, which already carry the device's
+// own ratio (a phone's three device pixels are one): the largest of 1, 0.75 and 0.5 at which every
+// window, with the frame the toolkit draws in the page (scaled with it), fits; 0.5 when none does.
+qreal PageScaleThatFits(const QSize& APageRoom, const std::vector<QSize>& AClients);
+
 // Sets the toolkit's scale factor to ScaleThatFits for AWindow's screen, a window of this client
-// size and every window reserved below. Only while no window has been shown.
+// size and every window reserved below. In a page (ScreenIsAPage) the page is scaled instead,
+// by PageScaleThatFits for its size whenever that changes, and its windows are kept inside it as
+// they show and as it changes size. Only while no window has been shown.
 void FitScaleToWindow(const QWidget* AWindow, int AClientWidth, int AClientHeight);
 // A window that opens later in the run: the factor chosen at start must leave room for it too.
 void ReserveScreenRoom(int AClientWidth, int AClientHeight);

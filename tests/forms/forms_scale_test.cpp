@@ -62,6 +62,25 @@ TEST(FormsScale, ScaleIsTheLargestQuarterStepThatFitsEveryWindow) {
   EXPECT_EQ(ScaleThatFits({2000, int(726 * 1.5)}, 1.5, {{1051, 726}}), 1.25);
 }
 
+// In a page the room is CSS pixels, which already carry the device's ratio: a phone at three
+// device pixels to one gets the scale its CSS size allows, never a third. The toolkit's frame
+// there (8 by 26 pixels) is scaled with the windows.
+TEST(FormsScale, PageScaleIsTheLargestStepUpToOneThatFitsThePage) {
+  struct Case {
+    QSize Page;  // CSS pixels
+    qreal Chosen;
+  };
+  const Case cases[] = {
+      {{1920, 969}, 1.0},  {{1366, 657}, 0.75}, {{1280, 577}, 0.75}, {{1024, 640}, 0.75},
+      {{768, 1024}, 0.5},  // the preview is 797 wide at 0.75
+      {{844, 390}, 0.5},   // the preview with its frame, 376 rows, on the phone turned sideways
+      {{390, 844}, 0.5},   // nothing fits upright: the smallest step, and the page pans
+      {{800, 500}, 0.5},   {{1059, 752}, 1.0},  {{1059, 751}, 0.75},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(PageScaleThatFits(c.Page, kDemoWindows), c.Chosen) << c.Page.width() << "x" << c.Page.height();
+}
+
 struct FramedControl {
   std::function<TForm*()> Build;
   const char* Name;

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The VexlorFBDemo authors
 // SPDX-License-Identifier: MIT
 // Debian's Chromium, headless, driven through playwright-core: never a browser of its own. Each
-// page gets a fresh profile, a viewport of 1280x1024 CSS pixels at the device pixel ratio asked
-// for, and guards: a request that is not for the local server is stopped and written down, and
+// page gets a fresh profile, a viewport of 1280x1024 CSS pixels (or the screen asked for: its
+// size, a phone's or tablet's viewport, touch) at the device pixel ratio asked for, and guards:
+// a request that is not for the local server is stopped and written down, and
 // so is every console error, uncaught exception and crash. Every console line is kept, to look at.
 import { chromium } from 'playwright-core';
+import { serveFolder } from './serve.mjs';
+import { Failure } from './failure.mjs';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -24,11 +27,11 @@ const FLAGS = [
 ];
 
 // Resolves to { page, foreign, errors, messages, sendClick(x, y), close() } with the page at the
-// origin's index.html, or at another path of it. options: path, hasTouch (a touch screen), also
-// (more origins the page may load from: an embedding page's). sendClick sends a left button's
-// press and release at once, without waiting for the page to take either (drive.mjs holds the
-// page meanwhile).
-export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '/index.html', hasTouch = false, also = [] } = {}) {
+// origin's index.html, or at another path of it. options: path, viewport, isMobile and hasTouch
+// (a phone's or tablet's screen), also (more origins the page may load from: an embedding
+// page's). sendClick sends a left button's press and release at once, without waiting for the
+// page to take either (drive.mjs holds the page meanwhile).
+export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '/index.html', viewport = VIEWPORT, isMobile = false, hasTouch = false, also = [] } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'web-walk-profile-'));
   const env = { ...process.env };
   delete env.DISPLAY; // headless: nothing of it may reach the test's X server
@@ -37,8 +40,9 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '
     headless: false, // --headless=new is among the flags, as asked, not Playwright's own choice
     args: FLAGS,
     env,
-    viewport: VIEWPORT,
+    viewport,
     deviceScaleFactor,
+    isMobile,
     hasTouch,
     timeout: deadlineMs,
   });
@@ -80,4 +84,33 @@ export async function openPage(origin, deviceScaleFactor, deadlineMs, { path = '
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// How often each line occurs.
+export function tally(lines) {
+  const times = new Map();
+  for (const line of lines) times.set(line, (times.get(line) ?? 0) + 1);
+  return times;
+}
+
+// Serves the folder, opens its page (in Chromium, or with open: engines.mjs) and walks it
+// (walk(session, server)), then closes both.
+// Resolves to { problems, session, server }: the FAIL lines of the walk's failure, of each request
+// that left the local server and of each error the page logged.
+export async function walkPage(folder, deviceScaleFactor, deadlineMs, walk, screen, open = openPage) {
+  const server = await serveFolder(folder);
+  const problems = [];
+  let session;
+  try {
+    session = await open(server.origin, deviceScaleFactor, deadlineMs, screen);
+    await walk(session, server);
+  } catch (error) {
+    problems.push(error instanceof Failure ? error.message : `FAIL: ${error.stack ?? error}`);
+  } finally {
+    await session?.close().catch(() => {});
+    await server.close();
+  }
+  for (const url of session?.foreign ?? []) problems.push(`FAIL: a request left 127.0.0.1: ${url}`);
+  for (const [error, times] of tally(session?.errors ?? [])) problems.push(`FAIL: ${error}${times > 1 ? ` (${times} times)` : ''}`);
+  return { problems, session, server };
 }

@@ -10,13 +10,13 @@
 // STORM_SEED below. WEB_ENGINE names the browser (engines.mjs).
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { serveFolder } from './serve.mjs';
-import { VIEWPORT } from './browser.mjs';
+import { tally, VIEWPORT, walkPage } from './browser.mjs';
 import { openPage } from './engines.mjs';
 import { decodePicture, findExact, findNearest, readPicture, sampleShare, writeCrop } from './picture.mjs';
-import { Failure, fail, within } from './failure.mjs';
+import { fail, within } from './failure.mjs';
 import { ANSWER_MS, answered, answers, Clicker, moveMouse, pressKey, turnWheel } from './drive.mjs';
 import { storm } from './storm.mjs';
+import { parseStep } from './route.mjs';
 
 const [pageFolder, routeFile, linuxFolder, outFolder, scaleText, runsText] = process.argv.slice(2);
 const scale = Number(scaleText);
@@ -53,16 +53,6 @@ const RUNS = {
   end: { pictures: 'run1', mode: 'mouse', replay: 'n' },
 };
 
-function parseStep(line) {
-  const [name, window, control, keys, outcomes] = line.split('|');
-  return {
-    name,
-    window,
-    control,
-    keys: keys.split(/\s+/).filter(Boolean),
-    outcomes: outcomes.split(';').map((outcome) => outcome.trim().split(/\s+/)),
-  };
-}
 const steps = route.route.map(parseStep);
 const linuxPictures = readdirSync(linuxFolder).filter((name) => /^\d\d-.*\.png$/.test(name));
 
@@ -419,33 +409,16 @@ function summary(inputs) {
 }
 
 // Each distinct line with how many times it came, in the order they first came.
-function tally(lines) {
-  const times = new Map();
-  for (const line of lines) times.set(line, (times.get(line) ?? 0) + 1);
-  return times;
-}
-
 // The page's last warnings, shown beside a failure: the toolkit warns there before a freeze.
 const lastWarnings = (messages) => messages.filter((line) => line.startsWith('warning:')).slice(-5);
 
 async function main() {
-  const server = await serveFolder(pageFolder);
-  const problems = [];
-  let session;
-  try {
-    session = await openPage(server.origin, scale, deadlineMs);
+  const { problems, session, server } = await walkPage(pageFolder, scale, deadlineMs, async (session, server) => {
     const walk = new Walk(session, server);
     for (const name of runsText.split(',')) await walk.walkRun(name);
     const title = await answered(session.page.title(), 'the end', 'its title');
-    if (title !== TITLE) problems.push(`FAIL: the page's title is '${title}', not '${TITLE}'`);
-  } catch (error) {
-    problems.push(error instanceof Failure ? error.message : `FAIL: ${error.stack ?? error}`);
-  } finally {
-    await session?.close().catch(() => {});
-    await server.close();
-  }
-  for (const url of session?.foreign ?? []) problems.push(`FAIL: a request left 127.0.0.1: ${url}`);
-  for (const [error, times] of tally(session?.errors ?? [])) problems.push(`FAIL: ${error}${times > 1 ? ` (${times} times)` : ''}`);
+    if (title !== TITLE) fail(`the page's title is '${title}', not '${TITLE}'`);
+  }, undefined, openPage);
   writeFileSync(join(outFolder, 'requests.txt'), server.requests.join('\n') + '\n');
   writeFileSync(join(outFolder, 'console.txt'), (session?.messages ?? []).join('\n') + '\n');
   for (const problem of problems) console.log(problem);

@@ -22,58 +22,18 @@
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/demo_walk.sh"
 source "$(dirname "$0")/../realwindow/step_shots.sh"
+source "$(dirname "$0")/page_lib.sh"
 page=$(realpath "${1:?page folder}")
 linux_app=${2:?path of the Linux demo}
 engine=${WEB_ENGINE:-chromium}
 shots=${3:?screenshot folder}/web
 [ "$engine" = chromium ] || shots+=-$engine
 rm -rf "$shots"-at-* "$shots-guest"
-[ -f "$page/index.html" ] || rw_fail "no page at $page (scripts/web.sh makes it)"
-browser=(${VEXLOR_CHROMIUM:-/usr/bin/chromium})
-[ "$engine" != firefox ] || browser=(${VEXLOR_FIREFOX:-/usr/bin/firefox-esr})
-[ "$engine" != webkit ] || browser=(${VEXLOR_WEBKITWEBDRIVER:-WebKitWebDriver})
-for tool in node npm "${browser[@]}"; do
-  command -v "$tool" >/dev/null || rw_fail "no $tool: install scripts/packages-web-test.txt"
-done
+browser=${VEXLOR_CHROMIUM:-/usr/bin/chromium}
+[ "$engine" != firefox ] || browser=${VEXLOR_FIREFOX:-/usr/bin/firefox-esr}
+[ "$engine" != webkit ] || browser=${VEXLOR_WEBKITWEBDRIVER:-WebKitWebDriver}
+web_require "$page" "$browser"
 rw_guard
-
-# The walker and its node modules in the build folder, installed from the lock file once: the
-# same lock again fetches nothing.
-web_walker() {
-  local here dir
-  here=$(dirname "$0") dir=${VEXLOR_BUILD_DIR:?build folder}/tests/web
-  mkdir -p "$dir"
-  cp "$here"/*.mjs "$here/package.json" "$here/package-lock.json" "$dir/"
-  if ! cmp -s "$here/package-lock.json" "$dir/node_modules/.installed-from.json"; then
-    (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >"$RW_TMP/npm.log" 2>&1) || { cat "$RW_TMP/npm.log" >&2; rw_fail "npm ci failed in $dir"; }
-    cp "$here/package-lock.json" "$dir/node_modules/.installed-from.json"
-  fi
-  echo "$dir"
-}
-
-# The route (route.sh) as JSON for the walker.
-json_string() { local s=${1//\\/\\\\}; printf '"%s"' "${s//\"/\\\"}"; }
-route_json() {
-  local key line sep=
-  printf '{"login":%s,"main":%s,"box":%s,"point":{' "$(json_string "$RW_LOGIN")" "$(json_string "$RW_MAIN")" "$(json_string "$RW_BOX")"
-  for key in "${!RW_POINT[@]}"; do
-    printf '%s%s:[%s]' "$sep" "$(json_string "$key")" "${RW_POINT[$key]/ /,}"
-    sep=,
-  done
-  printf '},"size":{'
-  sep=
-  for key in "${!RW_SIZE[@]}"; do
-    printf '%s%s:[%s]' "$sep" "$(json_string "$key")" "${RW_SIZE[$key]/ /,}"
-    sep=,
-  done
-  printf '},"route":['
-  sep=
-  for line in "${RW_ROUTE[@]}"; do
-    printf '%s%s' "$sep" "$(json_string "$line")"
-    sep=,
-  done
-  printf ']}\n'
-}
 
 # The Linux build's walk at a scale factor, on a screen of 1280x1024 logical pixels with a window
 # manager of its own, in a subshell that ends them with it.

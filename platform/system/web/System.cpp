@@ -6,6 +6,8 @@
 #include <emscripten/val.h>
 #include <vector>
 
+#include "PageScale.h"
+
 // Mouse buttons and keys come inside the browser's own callback, where no modal loop can run; the
 // browser marks a held key's repeats itself.
 SystemChoices OwnChoices() { return WebChoices; }
@@ -29,6 +31,8 @@ void ReportLostDisplayInOneLine() {}
 // The toolkit draws the frames inside the page.
 void UseOwnWindowFrames() {}
 
+bool ScreenIsAPage() { return true; }
+
 // The module's memory only grows: nothing is handed back to the browser.
 void ReturnFreeHeap() {}
 
@@ -44,6 +48,7 @@ bool MinimisedWindowsStayReachable() { return false; }
 
 // The page stays when the program ends: it is told, and shows that the demo is over.
 int ProgramEnds(int AStatus) {
+  StopScalingPage();
   emscripten::val::global("window").call<bool>("dispatchEvent",
                                                emscripten::val::global("Event").new_(std::string("demoended")));
   return AStatus;
