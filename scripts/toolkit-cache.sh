@@ -3,7 +3,8 @@
 # Where the toolkit's cross builds are cached, outside the tree: sourced by the scripts that build
 # them, build with them and test with them. TARGET is windows or web; the cache folder is named
 # after the installed toolkit's version, whose tools serve as the host tools, and after the
-# target's patches (scripts/toolkit-patches/TARGET/), so that a changed patch builds anew.
+# target's patches (scripts/toolkit-patches/TARGET/) and what it leaves out, so that a changed
+# patch or feature list builds anew.
 #   VEXLOR_WINDOWS_TOOLKIT, VEXLOR_WEB_TOOLKIT  another cache folder
 toolkit_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 toolkit_patches_root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/toolkit-patches
@@ -12,12 +13,43 @@ toolkit_patches() {  # target: its patches, in the order they apply
   compgen -G "$toolkit_patches_root/$1/*.patch" | sort || true
 }
 
-# "-p" and the first 8 hex digits of the patches' hash, or nothing for a target without patches.
+# The features a target's build leaves out beyond the common ones, one option a line: on the web,
+# every byte of the toolkit is downloaded on each first visit, and what is built in is linked
+# (widget kinds reach one another through the style, the style sheets and accessibility). The
+# program makes plain widgets, line edits, push buttons, menus, dialogs and message boxes, and
+# reads PNG and ICO pictures; none of the parts below.
+toolkit_left_out() {  # target
+  [ "$1" = web ] || return 0
+  # Item views and all that is built on them: lists, trees, tables, combo boxes, completers, the
+  # file, font and input dialogs, the calendar and the date and time edits. (The file system
+  # model stays: this release's Gui module header includes it whatever is chosen.)
+  printf '%s\n' -DFEATURE_itemviews=OFF -DFEATURE_standarditemmodel=OFF
+  # Other widgets and frameworks the program never makes. (The main window, its tool bars and the
+  # menu bar stay: this release's compatibility unit includes their headers whatever is chosen.)
+  printf '%s\n' -DFEATURE_graphicsview=OFF -DFEATURE_dockwidget=OFF -DFEATURE_mdiarea=OFF \
+    -DFEATURE_textedit=OFF -DFEATURE_tabbar=OFF -DFEATURE_spinbox=OFF \
+    -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF \
+    -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_commandlinkbutton=OFF \
+    -DFEATURE_wizard=OFF -DFEATURE_progressdialog=OFF -DFEATURE_scroller=OFF -DFEATURE_gestures=OFF \
+    -DFEATURE_undocommand=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_sessionmanager=OFF
+  # Documents, formats and pictures it never reads or writes.
+  printf '%s\n' -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    -DFEATURE_textodfwriter=OFF -DFEATURE_xmlstream=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF \
+    -DFEATURE_gif=OFF -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF \
+    -DFEATURE_imageformat_xbm=OFF
+}
+
+# "-p" and the first 8 hex digits of the hash of the patches and the features left out, or nothing
+# for a target with neither (the Windows build, whose name stays as it was).
 toolkit_patch_level() {  # target
-  local patches
+  local patches left_out
   mapfile -t patches < <(toolkit_patches "$1")
-  ((${#patches[@]})) || return 0
-  printf -- '-p%s' "$(cat "${patches[@]}" | sha256sum | cut -c1-8)"
+  mapfile -t left_out < <(toolkit_left_out "$1")
+  ((${#patches[@]} + ${#left_out[@]})) || return 0
+  printf -- '-p%s' "$({
+    ((${#patches[@]} == 0)) || cat "${patches[@]}"
+    ((${#left_out[@]} == 0)) || printf '%s\n' "${left_out[@]}"
+  } | sha256sum | cut -c1-8)"
 }
 
 toolkit_path() {  # target
@@ -63,6 +95,7 @@ toolkit_configure_options() {  # target
     -DFEATURE_jpeg=OFF -DFEATURE_glib=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  toolkit_left_out "$1"
   case $1 in
     # OpenGL is off as a whole (as a feature alone, its dynamic loading would stay on and not
     # compile). Direct2D stays as upstream has it: with it off, this version's Windows plugin
