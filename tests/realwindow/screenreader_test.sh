@@ -8,52 +8,18 @@
 # SCREENSHOT_FOLDER/screenreader/spoken.txt.
 # Usage: screenreader_test.sh PATH_OF_THE_DEMO SCREENSHOT_FOLDER
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/screenreader/hearing.sh"
 app=${1:?path of the demo}
 out=${2:?screenshot folder}/screenreader
-here=$(cd "$(dirname "$0")" && pwd)
 RW_DEADLINE=${SR_DEADLINE:-30}
 
-for tool in orca speech-dispatcher openbox dbus-run-session gdbus Xvfb xdotool /usr/libexec/at-spi-bus-launcher; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-
-rm -rf "$out"
-mkdir -p "$out"
-rw_start_x
-rw_start_wm openbox
-VEXLOR_AWAITPATH=$(rw_helper awaitpath) bash "$here/screenreader/orca-session.sh" "$out" >"$out/session.log" 2>&1 &
-RW_PIDS+=($!)
-rw_await_path "$out/env.sh" || rw_fail "the screen-reader session did not start: $(cat "$out/session.log")"
-source "$out/env.sh"
-
-fail() {
-  echo "--- spoken so far:" >&2
-  cat "$out/spoken.txt" >&2
-  rw_fail "$@"
-}
-
-# Succeeds when everything spoken since the last key holds each phrase, in order.
-heard=0
-sr_heard() {
-  local phrase rest
-  rest=$(tail -c +$((heard + 1)) "$out/spoken.txt")
-  for phrase in "$@"; do
-    [[ $rest == *"$phrase"* ]] || return 1
-    rest=${rest#*"$phrase"}
-  done
-}
-# Waits for Orca to say that, each time it says something.
-sr_expect() { rw_file_until "$out/spoken.txt" sr_heard "$@" || fail "not heard within ${RW_DEADLINE}s: $*"; }
-
+sr_start "$out"
 # A key once Orca has spoken the step before; what it says next counts from here.
 sr_key() {
-  heard=$(stat -c %s "$out/spoken.txt")
-  echo "=== key $1" >>"$out/spoken.txt"
+  sr_mark "key $1"
   xdotool key "$1"
 }
 
-sr_expect "Screen reader on."
 # The windows' announcements on the accessibility bus, which reach Orca however late it gets to
 # them (it says nothing of a window already gone when it does).
 a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
@@ -61,7 +27,7 @@ a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --me
 : >"$out/announced.txt"
 dbus-monitor --address "$a11y" "type='signal',interface='org.a11y.atspi.Event.Window'" >>"$out/announced.txt" 2>&1 &
 RW_PIDS+=($!)
-rw_file_until "$out/announced.txt" grep -q Name "$out/announced.txt" || fail "dbus-monitor did not start on the accessibility bus"
+rw_file_until "$out/announced.txt" grep -q Name "$out/announced.txt" || sr_fail "dbus-monitor did not start on the accessibility bus"
 rw_launch "$app"
 
 sr_expect "登录 dialog." "登录 push button." "登录示范系统"
@@ -76,8 +42,8 @@ sr_key Return
 sr_expect "创建分班任务 push button." "用导入的名单创建分班任务"
 announced() { grep -A4 'member=Activate$' "$out/announced.txt" | grep -q "variant *string \"$1\""; }
 rw_file_until "$out/announced.txt" announced 导入 ||
-  fail "the import's progress window was not announced on the accessibility bus"
-[[ $(tail -c +$((heard + 1)) "$out/spoken.txt") == *percent.*创建分班任务* ]] ||
+  sr_fail "the import's progress window was not announced on the accessibility bus"
+[[ $(tail -c +$((sr_heard_from + 1)) "$out/spoken.txt") == *percent.*创建分班任务* ]] ||
   echo "note: the half-second import progress was gone before Orca spoke of it (announced on the bus)"
 sr_key Return
 sr_expect "alert 提示." "成功创建分班任务!" "确定 push button."
@@ -96,5 +62,5 @@ sr_expect "alert 提示." "是否再进行一遍操作示范?"
 sr_key n
 
 rw_wait_exit
-[ "$RW_STATUS" = 0 ] || fail "the program ended with status $RW_STATUS"
+[ "$RW_STATUS" = 0 ] || sr_fail "the program ended with status $RW_STATUS"
 echo "screenreader: every step was spoken; transcript in $out/spoken.txt"

@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -113,11 +115,14 @@ public:
         shown.insert(id);
       }
     shownWindows_ = std::move(shown);
-    Arrange(windows_, windows);
+    KeepGoneWindowsAMoment(windows);
     for (auto it = elements_.begin(); it != elements_.end();)
       it = seen.count(it->first) ? std::next(it) : elements_.erase(it);
     FollowFocus(canvas);
   }
+
+  // The windows that went leave the page now.
+  void DropGoneWindows() { Arrange(windows_, windows_now_); }
 
   // A bar's value, told at each quarter so that the reader keeps up.
   void ValueChanged(QAccessibleInterface* AInterface) {
@@ -179,7 +184,9 @@ private:
     const std::string role = AriaRole(AInterface, ATopLevel);
     const std::string name = AInterface->text(QAccessible::Name).toStdString();
     const QAccessible::State state = AInterface->state();
-    const std::string description = AInterface->text(QAccessible::Description).toStdString();
+    // A message box is described by its text, which a reader speaks as focus comes into it.
+    auto* box = ATopLevel ? qobject_cast<QMessageBox*>(AInterface->object()) : nullptr;
+    const std::string description = (box ? box->text() : AInterface->text(QAccessible::Description)).toStdString();
     SetOrDrop(element, "role", role);
     if (AInterface->role() == QAccessible::StaticText && !ATopLevel) {
       if (element["textContent"].as<std::string>() != name) element.set("textContent", name);
@@ -202,6 +209,22 @@ private:
     }
     Arrange(element, children);
     return element;
+  }
+
+  // A window that went keeps its element a moment after focus has moved on: a reader that loses
+  // the element holding its place goes to the next window's first text without a word, and then
+  // does not name that window when focus comes to its control.
+  void KeepGoneWindowsAMoment(const std::vector<val>& AWindows) {
+    windows_now_ = AWindows;
+    std::vector<val> kept = AWindows;
+    val present = windows_["children"];
+    for (std::size_t i = 0; i < present["length"].as<std::size_t>(); ++i) {
+      val child = present[i];
+      if (std::none_of(AWindows.begin(), AWindows.end(), [&](const val& AWindow) { return AWindow.strictlyEquals(child); }))
+        kept.push_back(child);
+    }
+    Arrange(windows_, kept);
+    if (kept.size() > AWindows.size()) QTimer::singleShot(kGoneWindowStay, qApp, [this] { DropGoneWindows(); });
   }
 
   // AParent's children become exactly AChildren, in order, moving rather than remaking them.
@@ -233,10 +256,14 @@ private:
 
   void Announce(const QString& AText) { live_.set("textContent", AText.toStdString()); }
 
+  // Long enough for the browser to tell the reader of the focus first, in an update of its own.
+  static constexpr int kGoneWindowStay = 250;
+
   qreal factor_ = 1;
   val root_ = val::undefined();
   val windows_ = val::undefined();
   val live_ = val::undefined();
+  std::vector<val> windows_now_;
   std::map<QAccessible::Id, val> elements_;
   std::set<QAccessible::Id> shownWindows_;
   std::map<QAccessible::Id, int> toldQuarter_;
