@@ -6,8 +6,8 @@
 # pressed as a reader presses it (its action on the bus, atspi_press.py), and before the next
 # press Orca must have spoken the window the program went to with its live control, the progress
 # values and the message boxes' texts (as the boxes' descriptions: the page's live region is not
-# relied on, this Orca drops its words as "not in the active tab"). Skips (status 77) where Orca or its helpers are not
-# installed. The transcript stays under SCREENSHOT_FOLDER/web-orca/spoken.txt.
+# relied on, this Orca drops its words as "not in the active tab"). Skips (status 77) where Orca
+# or its helpers are not installed. The transcript stays under SCREENSHOT_FOLDER/web-orca/.
 # Usage: orca_test.sh PAGE_FOLDER PATH_OF_THE_LINUX_DEMO SCREENSHOT_FOLDER (the demo unused)
 source "$(dirname "$0")/../realwindow/lib.sh"
 source "$(dirname "$0")/../realwindow/screenreader/hearing.sh"
@@ -23,7 +23,8 @@ walker=$(web_walker)
 
 sr_start "$out"
 : >"$RW_TMP/browser.out"
-node "$walker/reader-browser.mjs" "$page" >"$RW_TMP/browser.out" 2>&1 &
+# Its profile in the test's own folder, gone with it however the test ends.
+TMPDIR=$RW_TMP node "$walker/reader-browser.mjs" "$page" >"$RW_TMP/browser.out" 2>&1 &
 RW_PIDS+=($!)
 rw_file_until "$RW_TMP/browser.out" grep -qx ready "$RW_TMP/browser.out" ||
   sr_fail "the page did not come up in Chromium: $(cat "$RW_TMP/browser.out")"

@@ -7,7 +7,7 @@
 // Usage: node reader-browser.mjs PAGE_FOLDER
 import { chromium } from 'playwright-core';
 import { serveFolder } from './serve.mjs';
-import { mkdirSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -57,6 +57,7 @@ console.log('ready');
 const end = async () => {
   await context.close().catch(() => {});
   await server.close();
+  rmSync(profile, { recursive: true, force: true });
   process.exit(0);
 };
 process.on('SIGTERM', end);
