@@ -9,10 +9,6 @@
 // active descendant is the element of the control with the keyboard focus, so a reader speaks it
 // as focus moves; a reader's press on an element (its click) presses the control through its
 // press action, from the event loop. Progress and message-box texts go to a polite live region.
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
 #include <QApplication>
@@ -101,8 +97,10 @@ public:
     std::set<QAccessible::Id> seen;
     std::vector<val> windows;
     QScreen* screen = QGuiApplication::primaryScreen();
-    // The screen's logical pixels in the page's.
-    factor_ = QHighDpiScaling::factor(screen);
+    // The screen's logical pixels in the canvas's CSS pixels, which span the whole screen.
+    const int logicalWidth = screen->geometry().width();
+    const double cssWidth = canvas["clientWidth"].as<double>();
+    factor_ = logicalWidth > 0 && cssWidth > 0 ? cssWidth / logicalWidth : 1;
     const QPoint origin = screen->geometry().topLeft();
     QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
     if (program) SetOrDrop(canvas, "aria-label", program->text(QAccessible::Name).toStdString());
@@ -329,8 +327,7 @@ void MirrorForScreenReaders() {
   static WindowMoves moves;
   qApp->installEventFilter(&moves);
   // Nothing else switches the toolkit's accessibility on here: no bridge listens for readers.
-  if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
-    accessibility->setActive(true);
+  QAccessible::setActive(true);
   QueueSync();
 }
 
