@@ -28,6 +28,11 @@ endfunction()
 vexlor_private_use(GuiPrivate platform_windowing SHIPPED
   "windowing/ScreenFit: QHighDpiScaling::setGlobalFactor; no public call changes the scale factor
    once the toolkit runs")
+vexlor_private_use(GuiPrivate platform_system SHIPPED STATIC
+  "system/web/PageMirror: QPlatformAccessibility::setActive, as the web platform of this release
+   has no bridge to readers and nothing public switches the toolkit's accessibility events on
+   (QAccessible::setActive only tells the activation observers); QHighDpiScaling::factor, to lay
+   the page's elements over the controls in the page's pixels")
 vexlor_private_use(PngPrivate platform_pictures SHIPPED STATIC
   "pictures/: the headers of the libpng built into the static toolkit, to decode a band of rows
    at a time as with the system's libpng on Linux")

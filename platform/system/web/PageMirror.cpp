@@ -10,6 +10,11 @@
 // as focus moves; a reader's press on an element (its click) presses the control through its
 // press action, from the event loop. Progress and message-box texts go to a polite live region.
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
@@ -97,10 +102,8 @@ public:
     std::set<QAccessible::Id> seen;
     std::vector<val> windows;
     QScreen* screen = QGuiApplication::primaryScreen();
-    // The screen's logical pixels in the canvas's CSS pixels, which span the whole screen.
-    const int logicalWidth = screen->geometry().width();
-    const double cssWidth = canvas["clientWidth"].as<double>();
-    factor_ = logicalWidth > 0 && cssWidth > 0 ? cssWidth / logicalWidth : 1;
+    // The screen's logical pixels in the page's.
+    factor_ = QHighDpiScaling::factor(screen);
     const QPoint origin = screen->geometry().topLeft();
     QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
     if (program) SetOrDrop(canvas, "aria-label", program->text(QAccessible::Name).toStdString());
@@ -326,8 +329,11 @@ void MirrorForScreenReaders() {
   QAccessible::installUpdateHandler(Update);
   static WindowMoves moves;
   qApp->installEventFilter(&moves);
-  // Nothing else switches the toolkit's accessibility on here: no bridge listens for readers.
-  QAccessible::setActive(true);
+  // Nothing else switches the toolkit's accessibility on here: no bridge listens for readers, and
+  // the public QAccessible::setActive only tells activation observers, while isActive reads the
+  // platform's flag that a bridge sets.
+  if (QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility())
+    accessibility->setActive(true);
   QueueSync();
 }
 
