@@ -14,9 +14,10 @@ import { join } from 'node:path';
 
 export const VIEWPORT = { width: 1280, height: 1024 };
 
-const FLAGS = [
+// What every Chromium of the tests is started with: software WebGL, and nothing that reaches out
+// to the network on its own.
+export const CHROMIUM_FLAGS = [
   '--no-sandbox', // as root
-  '--headless=new',
   '--use-angle=swiftshader', // WebGL on the processor: no graphics card on the machine
   '--enable-unsafe-swiftshader',
   '--disable-background-networking',
@@ -25,6 +26,7 @@ const FLAGS = [
   '--no-first-run',
   '--disable-quic',
 ];
+const FLAGS = ['--headless=new', ...CHROMIUM_FLAGS];
 
 // Resolves to { page, foreign, errors, messages, sendClick(x, y), close() } with the page at the
 // origin's index.html, or at another path of it. options: path, viewport, isMobile and hasTouch

@@ -7,6 +7,7 @@
 // Usage: node reader-browser.mjs PAGE_FOLDER
 import { chromium } from 'playwright-core';
 import { serveFolder } from './serve.mjs';
+import { CHROMIUM_FLAGS } from './browser.mjs';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -22,15 +23,9 @@ const context = await chromium.launchPersistentContext(profile, {
   executablePath: process.env.VEXLOR_CHROMIUM ?? '/usr/bin/chromium',
   headless: false,
   args: [
-    '--no-sandbox', // as root
-    '--test-type', // no bar warning of the flag above, which a reader would read too
+    ...CHROMIUM_FLAGS,
+    '--test-type', // no bar warning of --no-sandbox, which a reader would read too
     '--force-renderer-accessibility',
-    '--use-angle=swiftshader', // WebGL on the processor: no graphics card on the machine
-    '--enable-unsafe-swiftshader',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
     '--start-maximized',
   ],
   env: { ...process.env, ACCESSIBILITY_ENABLED: '1' },
