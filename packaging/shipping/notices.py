@@ -77,7 +77,6 @@ APPLIES = {
     'freetype-bdf': bundled_library('Freetype'), 'freetype-pcf': bundled_library('Freetype'),
     'harfbuzz-ng': bundled_library('Harfbuzz'),
     'libpng': bundled_library('Libpng'), 'libjpeg': bundled_library('Libjpeg'),
-    'VulkanMemoryAllocator': feature('vulkan'), 'vulkan-xml-spec': feature('vulkan'),
     'pixman': never,  # ARM NEON only
     # platforms and modules the program does not link
     'android-native-style': never, 'android-gradle-wrapper': never, 'cocoa-platform-plugin': never,
@@ -87,6 +86,17 @@ APPLIES = {
     # The web platform's fallback faces: app/CMakeLists.txt leaves them out of the program.
     'vera_font': never, 'dejayvu': never,
 }
+
+# Whole families, by the start of their attribution's Id (any case): every Vulkan part (the
+# memory allocator, the API registry) comes with the Vulkan feature alone.
+APPLIES_BY_PREFIX = {'vulkan': feature('vulkan')}
+
+
+def rule_for(attribution_id):
+    if attribution_id in APPLIES:
+        return APPLIES[attribution_id]
+    return next((rule for prefix, rule in APPLIES_BY_PREFIX.items() if attribution_id.lower().startswith(prefix)), None)
+
 
 # Licence names of the attribution files that are not SPDX identifiers, and deprecated ones.
 LICENCE_NAMES = {'GPL-2.0': 'GPL-2.0-only', 'ICC License': 'LicenseRef-ICC', 'or': 'OR', 'and': 'AND'}
@@ -213,7 +223,7 @@ def write(args):
     unknown = []
     attribution = kept / 'attribution'
     for folder, entry in read_attributions(attribution):
-        rule = APPLIES.get(entry['Id'])
+        rule = rule_for(entry['Id'])
         if rule is None:
             unknown.append(f"{entry['Id']} ({folder})")
             continue
