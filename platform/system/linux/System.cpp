@@ -48,14 +48,6 @@ void UseOwnWindowFrames() {
   qputenv("QT_WAYLAND_DECORATION", VEXLOR_FRAME_KEY);
 }
 
-// The toolkit's bridge tells the readers, and is active only while one listens.
-void MirrorForScreenReaders() {}
-bool ScreenReaderKnown() { return true; }
-
-bool ScreenIsAPage() { return false; }
-
-void ScalePage(std::function<PageFit(int, int)>) {}
-
 void ReturnFreeHeap() { malloc_trim(0); }
 
 std::size_t PageSize() { return std::size_t(sysconf(_SC_PAGESIZE)); }

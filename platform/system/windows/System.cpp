@@ -46,14 +46,6 @@ void ReportLostDisplayInOneLine() {}
 
 void UseOwnWindowFrames() {}
 
-// The toolkit's bridge tells the readers, and is active only while one listens.
-void MirrorForScreenReaders() {}
-bool ScreenReaderKnown() { return true; }
-
-bool ScreenIsAPage() { return false; }
-
-void ScalePage(std::function<PageFit(int, int)>) {}
-
 void ReturnFreeHeap() { _heapmin(); }
 
 std::size_t PageSize() {
